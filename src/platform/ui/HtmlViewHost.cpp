@@ -1,0 +1,65 @@
+#include "platform/ui/HtmlViewHost.h"
+
+#include "platform/ProgramFolder.h"
+
+#include <QLibrary>
+#include <QVBoxLayout>
+
+namespace kelvano {
+
+HtmlViewHost::HtmlViewHost(HtmlViewFactory factory, QWidget* parent)
+    : QWidget(parent), m_factory(std::move(factory)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+HtmlViewHost::~HtmlViewHost() = default;
+
+HtmlView* HtmlViewHost::view() {
+    if (!m_view && m_factory) {
+        m_view = m_factory(this);
+        if (m_view) {
+            if (QWidget* w = m_view->widget()) layout()->addWidget(w);
+            m_view->onNavigationComplete([this](const QString& url) {
+                if (m_complete) m_complete(url);
+            });
+        }
+    }
+    return m_view.get();
+}
+
+void HtmlViewHost::Navigate(const QString& pathOrAddress) {
+    if (HtmlView* v = view()) v->navigate(pathOrAddress);
+}
+void HtmlViewHost::GoBack() {
+    if (HtmlView* v = view()) v->goBack();
+}
+void HtmlViewHost::GoForward() {
+    if (HtmlView* v = view()) v->goForward();
+}
+void HtmlViewHost::GoHome() {
+    if (HtmlView* v = view()) v->goHome();
+}
+void HtmlViewHost::Stop() {
+    if (m_view) m_view->stop();
+}
+QString HtmlViewHost::LocationURL() const { return m_view ? m_view->locationUrl() : QString(); }
+bool HtmlViewHost::Busy() const { return m_view && m_view->busy(); }
+
+void HtmlViewHost::onNavigationComplete(std::function<void(const QString&)> handler) {
+    m_complete = std::move(handler);
+}
+
+std::unique_ptr<HtmlView> loadWebEngineHtmlView(QWidget* parent) {
+    using Make = HtmlView* (*)(QWidget*);
+    static Make make = nullptr;
+    if (!make) {
+        static QLibrary library(ProgramFolder::dir() + QStringLiteral("/lib" KELVANO_HTMLVIEW_PLUGIN));
+        if (!library.load()) return nullptr;
+        make = reinterpret_cast<Make>(library.resolve("kelvano_make_html_view"));
+        if (!make) return nullptr;
+    }
+    return std::unique_ptr<HtmlView>(make(parent));
+}
+
+}  // namespace kelvano
