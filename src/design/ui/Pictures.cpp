@@ -31,6 +31,8 @@ QPixmap lightBulbPicture() {
     return pm;
 }
 
+QPixmap designBitmap(const QString&) { return {}; }
+
 QIcon programIcon() {
     QIcon icon(QStringLiteral(":/kelvano/kelvano.svg"));
     if (icon.availableSizes().isEmpty() && icon.pixmap(32).isNull()) return QIcon(lightBulbPicture());

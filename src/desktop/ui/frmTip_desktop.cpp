@@ -1,4 +1,4 @@
-// Music, help, unpacking and web browsing commands of the main window.
+// Music and shortcut commands of the main window, and the wiring of the desktop commands.
 #include "engine/ui/frmTip.h"
 #include "desktop/ui/ModuleSymbol.h"
 
@@ -9,9 +9,6 @@ void frmTip::Musikdatei() {}
 void frmTip::musicAtStart() {}
 void frmTip::Note_Click() {}
 void frmTip::NoteA_Click() {}
-void frmTip::mnuHilfe2_Click() {}
-void frmTip::mnuEntpacken_Click() {}
-void frmTip::WebBrowser1_NavigateComplete(const QString&) {}
 
 void frmTip::connectDesktopCommands() {
     connect(mnu(QStringLiteral("mnuMusikEinAus")), &QAction::triggered, this, [this] { MusikEinAus(); });

@@ -33,6 +33,8 @@ frmTip::frmTip(const Services& services, QWidget* parent) : QMainWindow(parent),
     connectStationeryCommands();
     connectDesignCommands();
     connectDesktopCommands();
+    connectBrowsingCommands();
+    connectExternalCommands();
     // Key preview: the window sees every key release before the focused control does.
     qApp->installEventFilter(this);
     Form_Load();

@@ -223,10 +223,12 @@ public:
     void musicAtStart();  // Starten step 9
     void Note_Click();
     void NoteA_Click();
-    void mnuHilfe2_Click();
-    void mnuEntpacken_Click();
-    void WebBrowser1_NavigateComplete(const QString& url);
-    void connectDesktopCommands();
+    void connectDesktopCommands();  // music, shortcuts (desktop/ui/frmTip_desktop.cpp)
+    void mnuHilfe2_Click();         // desktop/ui/frmTip_help.cpp
+    void mnuEntpacken_Click();      // desktop/ui/frmTip_unpack.cpp
+    void WebBrowser1_NavigateComplete(const QString& url);  // desktop/ui/frmTip_browsing.cpp
+    void connectBrowsingCommands();                          // desktop/ui/frmTip_browsing.cpp
+    void connectExternalCommands();  // external programs, printing (desktop/ui/frmTip_external.cpp)
 
     // The hidden and helper windows, made when first needed.
     std::unique_ptr<Aurelanmusik> aurelanmusik;
