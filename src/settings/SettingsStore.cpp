@@ -49,7 +49,7 @@ SettingsStore::SettingsStore(const QString& databasePath) : m_path(databasePath)
     if (open()) return;
     // Damaged: keep the old file for the user, start a new one.
     finalize();
-    if (QFile::exists(m_path)) {
+    if (QFileInfo(m_path).isFile()) {
         const QString aside =
             m_path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
         QFile::rename(m_path, aside);

@@ -46,6 +46,8 @@ frmTip::~frmTip() {
 }
 
 void frmTip::createControls() {
+    // The design-time place and size; the saved position and the layout replace them at load.
+    setGeometry(tw(1620), tw(1185), tw(7065), tw(5850));
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("frmTipClient"));
     client->setMouseTracking(true);
