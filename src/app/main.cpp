@@ -7,10 +7,32 @@
 #include "desktop/ui/MusicPlayers.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include <unistd.h>
+
+namespace {
+
+// For the start-up benchmark: says when the main window has painted for the first time.
+class FirstPaintReporter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window()->objectName() == QLatin1String("frmTip")) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, [] {
+                fputs("first-paint\n", stdout);
+                fflush(stdout);
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     // Chromium refuses to run as root with its sandbox.
@@ -29,6 +51,9 @@ int main(int argc, char* argv[]) {
     if (qtbase.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtbase);
+
+    FirstPaintReporter reporter;
+    if (qEnvironmentVariableIsSet("KELVANO_REPORT_FIRST_PAINT")) app.installEventFilter(&reporter);
 
     kelvano::SettingsStore store(kelvano::SettingsStore::defaultPath());
     kelvano::QtDialogs dialogs;
