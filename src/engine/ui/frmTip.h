@@ -160,6 +160,7 @@ public:
     void mnuStartdateiEinAus_Click();
     void mnuStartdateiwählen_Click();
     void connectOpeningCommands();
+    QString m_lastDialogFile;  // the open dialogs start where the last one left off
 
     // ---- 2.3 recent files (settings/ui/frmTip_recent.cpp) --------------------------------------
     void RecentDateien();
@@ -168,8 +169,11 @@ public:
     void mnuRecent_Click(int n);
     void mnuRecentListelöschen_Click();
     void connectRecentCommands();
+    // Appends a path to the list (shifting a full list) and rebuilds the menu: what "&Öffnen..."
+    // and the export do with the file they name.
+    void recentAppend(const QString& path);
 
-    // ---- 2.4 text size, 2.5 reset (settings/ui/frmTip_textsize.cpp, frmTip_reset.cpp) ----------
+    // ---- 2.4 text size, 2.5 reset (settings/ui/frmTip_textsize.cpp) ---------------------------
     void mnuTextgrößer_Click();
     void mnuTextkleiner_Click();
     void mnuTextStandard_Click();
@@ -223,6 +227,8 @@ public:
     void musicAtStart();  // Starten step 9
     void Note_Click();
     void NoteA_Click();
+    void musicMenuState();                // the music steps of Menüchecken (check mark, NoteA, caption)
+    void playMusic(const QString& path);  // makes the hidden host when needed; aurelanmusik.reset() stops
     void connectDesktopCommands();  // music, shortcuts (desktop/ui/frmTip_desktop.cpp)
     void mnuHilfe2_Click();         // desktop/ui/frmTip_help.cpp
     void mnuEntpacken_Click();      // desktop/ui/frmTip_unpack.cpp
