@@ -1,9 +1,11 @@
 #include "platform/ui/RichTextView.h"
 
+#include "platform/RtfTextDocument.h"
 #include "platform/TextFile.h"
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QSaveFile>
 
 namespace kelvano {
 
@@ -17,36 +19,56 @@ bool RichTextView::LoadFile(const QString& path, FileType type) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = f.readAll();
-    if (type == PlainText) {
-        setText(decodeText(bytes));
+    if (type == Rtf && looksLikeRtf(bytes)) {
+        show(RtfDocument::fromRtf(bytes), true);
     } else {
-        setTextRTF(QString::fromLatin1(bytes));
+        setText(decodeText(bytes));
     }
     return true;
 }
 
-bool RichTextView::SaveFile(const QString& path, FileType) const {
-    return writeTextFile(path, Text().split(QStringLiteral("\r\n")));
+bool RichTextView::SaveFile(const QString& path, FileType type) const {
+    if (type == PlainText) return writeText(path, Text());
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(rtfBytes(TextRTF()));
+    return f.commit();
 }
 
+bool RichTextView::unchanged() const { return !document()->isModified(); }
+
 QString RichTextView::Text() const {
-    QString t = toPlainText();
-    t.replace(u'\n', QStringLiteral("\r\n"));
-    return t;
+    return unchanged() ? m_model.plainText() : plainTextOf(*document());
 }
 
 void RichTextView::setText(const QString& text) {
-    m_rtf.clear();
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    setPlainText(t);
+    RtfDocument doc = RtfDocument::fromPlainText(text);
+    m_model = std::move(doc);
+    m_isRtf = false;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (shown.endsWith(u'\n') || shown.endsWith(u'\r')) shown.chop(1);  // the last line's end opens no line
+    setPlainText(shown);
+    document()->setModified(false);
 }
 
-QString RichTextView::TextRTF() const { return m_rtf; }
+QString RichTextView::TextRTF() const {
+    if (m_isRtf && unchanged()) return rtfString(m_model.toRtf());
+    return rtfString(rtfFromTextDocument(*document()).toRtf());
+}
 
 void RichTextView::setTextRTF(const QString& rtf) {
-    m_rtf = rtf;
-    setPlainText(rtf);
+    if (!looksLikeRtf(QStringView(rtf))) {
+        setText(rtf);
+        return;
+    }
+    show(RtfDocument::fromRtf(rtfBytes(rtf)), true);
+}
+
+void RichTextView::show(RtfDocument doc, bool isRtf) {
+    m_model = std::move(doc);
+    m_isRtf = isRtf;
+    renderRtf(m_model, *document());
 }
 
 void RichTextView::setPlainFont(const QString& family, double pointSize) {
@@ -54,6 +76,20 @@ void RichTextView::setPlainFont(const QString& family, double pointSize) {
     if (pointSize > 0) f.setPointSizeF(pointSize);
     setFont(f);
     document()->setDefaultFont(f);
+}
+
+QString RichTextView::plainFontName() const { return document()->defaultFont().family(); }
+
+double RichTextView::plainFontSize() const { return document()->defaultFont().pointSizeF(); }
+
+QString RichTextView::SelRTF() const {
+    const QTextCursor c = textCursor();
+    return rtfString(rtfFromTextDocument(*document(), c.selectionStart(), c.selectionEnd()).toRtf());
+}
+
+RtfDocument RichTextView::model() const {
+    if (unchanged()) return m_model;
+    return rtfFromTextDocument(*document());
 }
 
 void RichTextView::keyReleaseEvent(QKeyEvent* e) {
