@@ -235,6 +235,19 @@ public:
     void WebBrowser1_NavigateComplete(const QString& url);  // desktop/ui/frmTip_browsing.cpp
     void connectBrowsingCommands();                          // desktop/ui/frmTip_browsing.cpp
     void connectExternalCommands();  // external programs, printing (desktop/ui/frmTip_external.cpp)
+    void mnuDatei1_Click();  // also mnuKopienach
+    void mnuDatei2_Click();
+    void mnuDatei3_Click();
+    void mnuDatei4_Click();
+    void mnuDatei5_Click();
+    void mnuDrucken_Click();
+    void mnuZwischenablage_Click();
+    void mnuDateiOrdner_Click();
+    void mnuProgrammOrdner_Click();
+    void mnuHomepage_Click();
+    void mnuKatechismus_Click();
+    // The whole window as a picture on the printer, scaled to fit the page.
+    void printWindow(QPrinter& printer);
 
     // The hidden and helper windows, made when first needed.
     std::unique_ptr<Aurelanmusik> aurelanmusik;
