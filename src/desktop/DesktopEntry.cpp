@@ -71,7 +71,6 @@ QByteArray entryText(const EntryFields& fields) {
     QString t;
     t += QStringLiteral("[Desktop Entry]\n");
     t += QStringLiteral("Type=Application\n");
-    t += QStringLiteral("Version=1.5\n");
     t += QStringLiteral("Name=") + texts::ProductName.toString() + u'\n';
     t += QStringLiteral("Comment=") + kComment + u'\n';
     t += QStringLiteral("Exec=") + escapeStringValue(quoteExecArgument(fields.program)) + u'\n';

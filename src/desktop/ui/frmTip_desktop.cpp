@@ -24,7 +24,12 @@ void frmTip::MusikEinAus() {
 
 void frmTip::Musikdatei() {
     QAction* item = mnu(QStringLiteral("mnuMusikDatei"));
-    const music::Choice choice = music::decideChoice(dialogs().openFile(music::dialogRequest()), music::defaultFile());
+    OpenFileRequest request = music::dialogRequest();
+    // The dialog is shared: it keeps the name its last use left.
+    request.fileName = m_lastDialogFile;
+    const std::optional<QString> answer = dialogs().openFile(request);
+    if (answer && !answer->isEmpty()) m_lastDialogFile = *answer;
+    const music::Choice choice = music::decideChoice(answer, music::defaultFile());
     switch (choice.kind) {
     case music::Choice::Kind::Cancelled:
         settings().write(keys::Musikdatei, choice.musikdatei);
