@@ -133,6 +133,7 @@ bool looksLikeRtf(QStringView text);
 // Adds k to every "\fsN" with 16 <= N <= 140 in an RTF text, each word once.
 QString shiftFontSizes(const QString& rtf, int k);
 QByteArray shiftFontSizes(QByteArrayView rtf, int k);
+inline QByteArray shiftFontSizes(const QByteArray& rtf, int k) { return shiftFontSizes(QByteArrayView(rtf), k); }
 
 // RTF text held in a QString (as the view's TextRTF and the page lists keep it): characters up to
 // U+00FF stand for their byte; anything above is written as "\uN?" so that no text is lost.
