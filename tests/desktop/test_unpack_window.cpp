@@ -120,14 +120,15 @@ TEST_F(UnpackWindow, WithoutAPackageTheQuestionStillComesAndOnlyTheCopyIsMade) {
 TEST_F(UnpackWindow, OpeningAPackageUnpacksItAndAddsItToTheRecentList) {
     const QString elsewhere = w.sandbox.file(QStringLiteral("Downloads/Bilder_entpacken.exe"), makeArchive(kPackage));
     putPackage(makeArchive({file("falsch.txt", "nicht dieses")}));
-    w.form->Buch = QStringLiteral("/vorher/Quelle.txt");
+    const QString source = w.sandbox.file(QStringLiteral("Texte/Quelle.txt"), "Vers\r\n");
+    w.form->Buch = source;
     w.dialogs.openAnswers.enqueue(elsewhere);
     w.form->mnu(QStringLiteral("mnuÖffnen"))->trigger();
 
     EXPECT_TRUE(w.dialogs.messages.value(0).text.startsWith(elsewhere + QStringLiteral("\r\n")));
     EXPECT_EQ(read(programDir() + QStringLiteral("/Psalmen.txt")), QByteArray("neu"));
     EXPECT_FALSE(QFileInfo::exists(programDir() + QStringLiteral("/falsch.txt")));
-    EXPECT_EQ(w.form->Buch, QStringLiteral("/vorher/Quelle.txt"));
+    EXPECT_EQ(w.form->Buch, source);
     EXPECT_EQ(w.settings().read(sections::MerkListe, u"Recent1", u"-"), elsewhere);
 }
 
