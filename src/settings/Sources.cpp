@@ -10,30 +10,30 @@ QString extensionOf(const QString& path) {
     return dot < 0 ? QString() : name.mid(dot + 1).toLower();
 }
 
-SourceKind kindOf(const QString& path) {
+FileKind fileKind(const QString& path) {
     const QString ext = extensionOf(path);
-    if (ext == u"txt") return SourceKind::PlainText;
-    if (ext == u"rtf") return SourceKind::Rtf;
-    if (ext.startsWith(u"htm")) return SourceKind::Html;
-    if (ext == u"exe") return SourceKind::Package;
-    return SourceKind::Other;
+    if (ext == u"txt") return FileKind::PlainText;
+    if (ext == u"rtf") return FileKind::Rtf;
+    if (ext.startsWith(u"htm")) return FileKind::Html;
+    if (ext == u"exe") return FileKind::Package;
+    return FileKind::Other;
 }
 
 bool isSlideShowPage(const QString& path) {
-    return kindOf(path) == SourceKind::Html && path.contains(u"diashow", Qt::CaseInsensitive);
+    return fileKind(path) == FileKind::Html && path.contains(u"diashow", Qt::CaseInsensitive);
 }
 
 bool isAlbumPage(const QString& path) {
-    return kindOf(path) == SourceKind::Html && path.contains(u"album", Qt::CaseInsensitive);
+    return fileKind(path) == FileKind::Html && path.contains(u"album", Qt::CaseInsensitive);
 }
 
-std::optional<SettingKey> rememberedSourceKey(SourceKind kind) {
+std::optional<SettingKey> rememberedSourceKey(FileKind kind) {
     switch (kind) {
-        case SourceKind::PlainText: return keys::Datei1;
-        case SourceKind::Rtf: return keys::Datei2;
-        case SourceKind::Html: return keys::Datei3;
-        case SourceKind::Package:
-        case SourceKind::Other: break;
+        case FileKind::PlainText: return keys::Datei1;
+        case FileKind::Rtf: return keys::Datei2;
+        case FileKind::Html: return keys::Datei3;
+        case FileKind::Package:
+        case FileKind::Other: break;
     }
     return std::nullopt;
 }

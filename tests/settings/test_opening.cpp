@@ -43,15 +43,15 @@ TEST(FilterLists, AreTheProgramsOwnTexts) {
 TEST(SourceKinds, ByExtensionInAnyCase) {
     const struct {
         const char* path;
-        SourceKind kind;
+        FileKind kind;
     } cases[] = {
-        {"/a/Psalmen.TXT", SourceKind::PlainText}, {"/a/b.rtf", SourceKind::Rtf},
-        {"/a/b.html", SourceKind::Html},           {"/a/b.Htm", SourceKind::Html},
-        {"/a/b.HTMX", SourceKind::Html},           {"/a/Texte_entpacken.EXE", SourceKind::Package},
-        {"/a/b.doc", SourceKind::Other},           {"/a/ohne", SourceKind::Other},
-        {"/a.txt/ohne", SourceKind::Other},        {"/a/b.txt.bak", SourceKind::Other},
+        {"/a/Psalmen.TXT", FileKind::PlainText}, {"/a/b.rtf", FileKind::Rtf},
+        {"/a/b.html", FileKind::Html},           {"/a/b.Htm", FileKind::Html},
+        {"/a/b.HTMX", FileKind::Html},           {"/a/Texte_entpacken.EXE", FileKind::Package},
+        {"/a/b.doc", FileKind::Other},           {"/a/ohne", FileKind::Other},
+        {"/a.txt/ohne", FileKind::Other},        {"/a/b.txt.bak", FileKind::Other},
     };
-    for (const auto& c : cases) EXPECT_EQ(kindOf(QString::fromUtf8(c.path)), c.kind) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(fileKind(QString::fromUtf8(c.path)), c.kind) << c.path;
     EXPECT_TRUE(isSlideShowPage(QStringLiteral("/home/u/DiaShow/seite.HTML")));
     EXPECT_TRUE(isAlbumPage(QStringLiteral("/home/u/Urlaub/ALBUM002.htm")));
     EXPECT_FALSE(isSlideShowPage(QStringLiteral("/home/u/Diashow/notiz.txt")));

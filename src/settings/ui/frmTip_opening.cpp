@@ -1,4 +1,5 @@
 // Opening text sources, the standard files, the example file and the start file.
+#include "engine/ModeTable.h"
 #include "engine/ProgramTexts.h"
 #include "engine/ui/frmTip.h"
 #include "platform/ProgramFolder.h"
@@ -15,7 +16,7 @@ const QString kStartFileCaption = QStringLiteral("Startdatei... ");
 
 // The remembered source of the file's kind; packages and other files change nothing.
 void rememberSource(frmTip& f, const QString& path) {
-    if (const auto key = rememberedSourceKey(kindOf(path))) {
+    if (const auto key = rememberedSourceKey(fileKind(path))) {
         f.Buch = path;
         f.settings().write(*key, path);
     }
@@ -49,7 +50,7 @@ void frmTip::mnuÖffnen_Click() {
             return;
         }
     }
-    if (kindOf(path) == SourceKind::Package) {
+    if (fileKind(path) == FileKind::Package) {
         mnu(QStringLiteral("mnuEntpacken"))->setProperty("tag", path);
         mnuEntpacken_Click();
     }
@@ -60,20 +61,20 @@ void frmTip::mnuÖffnen_Click() {
 }
 
 void frmTip::mnuÖffnenNurText_Click() {
-    Buch = ProgramFolder::readPath(defaults::PlainText.toString());
+    Buch = ProgramFolder::readPath(defaultSourceName(mode::NurText));
     TippsLöschen();
     Fensterumstellung = mode::NurText;
     einlesen();
 }
 
 void frmTip::mnuÖffnenRTFText_Click() {
-    Buch = ProgramFolder::readPath(defaults::Rtf.toString());
+    Buch = ProgramFolder::readPath(defaultSourceName(mode::Rtf));
     Fensterumstellung = mode::Rtf;
     einlesen();
 }
 
 void frmTip::mnuÖffnenHTMLText_Click() {
-    Buch = ProgramFolder::readPath(defaults::Html.toString());
+    Buch = ProgramFolder::readPath(defaultSourceName(mode::Html));
     settings().write(keys::HtmlBriefpapier, QStringLiteral("Original"));
     settings().write(keys::BriefpapierwechselAutom, 0);
     Fensterumstellung = mode::Html;
@@ -81,7 +82,7 @@ void frmTip::mnuÖffnenHTMLText_Click() {
 }
 
 void frmTip::mnuBeispieltext_Click() {
-    const QString name = defaults::PlainText.toString();
+    const QString name = defaultSourceName(mode::NurText);
     const QString path = ProgramFolder::writePath(name);
     if (QFileInfo::exists(path) || QFileInfo::exists(ProgramFolder::readPath(name))) {
         MessageRequest question;

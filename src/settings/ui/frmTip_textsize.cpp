@@ -66,16 +66,16 @@ void frmTip::mnuTextkleiner_Click() { stepTextSize(*this, -1); }
 
 // Goes by the kind of the current source, whatever the window shows.
 void frmTip::mnuTextStandard_Click() {
-    switch (kindOf(Buch)) {
-        case SourceKind::PlainText:
+    switch (fileKind(Buch)) {
+        case FileKind::PlainText:
             settings().write(keys::NurTextSchriftgroesse, textsize::PlainStandard);
             setPlainSize(*this, textsize::PlainStandard);
             break;
-        case SourceKind::Rtf:
+        case FileKind::Rtf:
             settings().write(keys::RtfSchriftgroessePlus, textsize::StepStandard);
             Tipp();
             break;
-        case SourceKind::Html:
+        case FileKind::Html:
             settings().write(keys::HtmlSchriftgroessePlus, textsize::StepStandard);
             Tipp();
             break;
