@@ -25,10 +25,13 @@ bool isReserved(QChar c) {
 
 QString folder(Place place) {
     if (place == Place::Desktop) return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart");
 }
 
-QString entryPath(Place place) { return folder(place) + u'/' + texts::ProductName.toString() + QStringLiteral(".desktop"); }
+QString entryPath(Place place) {
+    return folder(place) + u'/' + texts::ProductName.toString() + QStringLiteral(".desktop");
+}
 
 bool entryExists(const QString& path) {
     const QFileInfo info(path);
@@ -57,12 +60,25 @@ QString escapeStringValue(const QString& value) {
         const QChar c = value.at(i);
         // Readers trim blanks around a value, so blanks at either end are written as \s.
         const bool atEdge = i == 0 || i == value.size() - 1;
-        if (c == u'\\') out += QStringLiteral("\\\\");
-        else if (c == u'\n') out += QStringLiteral("\\n");
-        else if (c == u'\t') out += QStringLiteral("\\t");
-        else if (c == u'\r') out += QStringLiteral("\\r");
-        else if (c == u' ' && atEdge) out += QStringLiteral("\\s");
-        else out += c;
+        switch (c.unicode()) {
+            case u'\\':
+                out += QStringLiteral("\\\\");
+                break;
+            case u'\n':
+                out += QStringLiteral("\\n");
+                break;
+            case u'\t':
+                out += QStringLiteral("\\t");
+                break;
+            case u'\r':
+                out += QStringLiteral("\\r");
+                break;
+            case u' ':
+                out += atEdge ? QStringLiteral("\\s") : QStringLiteral(" ");
+                break;
+            default:
+                out += c;
+        }
     }
     return out;
 }
@@ -88,8 +104,8 @@ bool writeEntry(const QString& path, const QByteArray& text, bool executable) {
         file.cancelWriting();
         return false;
     }
-    QFileDevice::Permissions perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                     QFileDevice::ReadOther;
+    QFileDevice::Permissions perms =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     if (executable) perms |= QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
     // Set on the temporary file, so the entry appears with its final permissions or not at all.
     file.setPermissions(perms);

@@ -32,12 +32,12 @@ OpenFileRequest dialogRequest() {
     return r;
 }
 
-QString menuCaption(const QString& musikdatei) { return QStringLiteral("Musikdatei... ") + musikdatei; }
-
 QString dialogCaption(const QString& musikdatei) { return QStringLiteral("Musikdatei...") + musikdatei; }
 
 Choice decideChoice(const std::optional<QString>& answer, const QString& defaultMusicFile) {
-    if (!answer) return {Choice::Kind::Cancelled, fileExists(defaultMusicFile) ? defaultMusicFile : QStringLiteral("0")};
+    if (!answer)
+        return {Choice::Kind::Cancelled,
+                fileExists(defaultMusicFile) ? defaultMusicFile : QStringLiteral("0")};
     if (answer->isEmpty() || !fileExists(*answer)) return {Choice::Kind::Unchanged, {}};
     return {Choice::Kind::Chosen, *answer};
 }

@@ -23,8 +23,7 @@ bool fileExists(const QString& path);
 QString mediaFolder(const QString& soundFolder = QStringLiteral("/usr/share/sounds"));
 OpenFileRequest dialogRequest();
 
-// The caption of "Musikdatei..." as the menu refresh writes it, and as the dialog writes it (no blank).
-QString menuCaption(const QString& musikdatei);
+// The caption of "Musikdatei..." as the dialog writes it: no blank, unlike the menu refresh.
 QString dialogCaption(const QString& musikdatei);
 
 // What the dialog's answer changes.

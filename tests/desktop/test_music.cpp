@@ -33,7 +33,8 @@ TEST(MusicAtStart, PlaysExactlyWhenTheSettingIsAboveZero) {
     const struct {
         const char16_t* setting;  // nullptr: absent
         bool plays;
-    } cases[] = {{nullptr, false}, {u"0", false}, {u"1", true}, {u"2", true}, {u"-1", false}, {u"Standard", false}};
+    } cases[] = {{nullptr, false}, {u"0", false},  {u"1", true},
+                 {u"2", true},     {u"-1", false}, {u"Standard", false}};
     for (const auto& c : cases) {
         Window w;
         const QString sample = wav(w);
@@ -105,7 +106,7 @@ TEST(MusikEinAus, TheMenuRefreshLeavesAPlayingPieceAlone) {
     w.start();
     Aurelanmusik* host = w.form->aurelanmusik.get();
     ASSERT_TRUE(host);
-    w.form->musicMenuState();
+    w.form->Menüchecken();
     EXPECT_EQ(w.form->aurelanmusik.get(), host);
     EXPECT_TRUE(item(w, u"mnuMusikEinAus")->isChecked());
 }
@@ -166,12 +167,12 @@ TEST(MusicDialog, TheAnswerDecidesByTheseRules) {
 TEST(MusicDialog, CancelWithoutWavStoresZeroAndTheTwoCaptionsDiffer) {
     Window w;
     w.start();
-    w.form->musicMenuState();
+    w.form->Menüchecken();
     EXPECT_EQ(musicCaption(w), QStringLiteral("Musikdatei... ") + w.sandbox.programDir + u'/');
     item(w, u"mnuMusikDatei")->trigger();
     EXPECT_EQ(w.settings().text(reads::Musikdatei), QStringLiteral("0"));
     EXPECT_EQ(musicCaption(w), QStringLiteral("Musikdatei...0"));
-    w.form->musicMenuState();
+    w.form->Menüchecken();
     EXPECT_EQ(musicCaption(w), QStringLiteral("Musikdatei... 0"));
     EXPECT_FALSE(playing(w));
 }
@@ -263,7 +264,8 @@ TEST(MusicNotes, NoteAWithoutAFileSaysWhereToChooseOne) {
         if (zeroStored) w.settings().write(keys::Musikdatei, QStringLiteral("0"));
         w.start();
         w.form->NoteA_Click();
-        EXPECT_EQ(w.form->StatusBar1->Panels(1)->text(), QStringLiteral("Keine Musikdatei. Siehe unter Datei, Musik."));
+        EXPECT_EQ(w.form->StatusBar1->Panels(1)->text(),
+                  QStringLiteral("Keine Musikdatei. Siehe unter Datei, Musik."));
         EXPECT_FALSE(noteAShown(w));
         EXPECT_EQ(w.settings().text(reads::MusikEinAus), QStringLiteral("0"));
     }

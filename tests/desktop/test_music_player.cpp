@@ -62,11 +62,19 @@ QByteArray midiBytes() {
     QByteArray track;
     for (int note : {60, 62, 64, 65, 67, 69, 71, 72}) {
         track.append(char(0)).append(char(0x90)).append(char(note)).append(char(100));
-        track.append(char(0x81)).append(char(0x70)).append(char(0x80)).append(char(note)).append(char(0));  // 240 ticks
+        track.append(char(0x81))
+            .append(char(0x70))
+            .append(char(0x80))
+            .append(char(note))
+            .append(char(0));  // 240 ticks
     }
     track.append(char(0)).append(char(0xFF)).append(char(0x2F)).append(char(0));
     QByteArray b("MThd");
-    b.append(QByteArray::fromHex("00000006" "0000" "0001" "01e0"));  // format 0, one track, 480 ticks a beat
+    b.append(
+        QByteArray::fromHex("00000006"
+                            "0000"
+                            "0001"
+                            "01e0"));  // format 0, one track, 480 ticks a beat
     b.append("MTrk");
     quint32 len = qToBigEndian(quint32(track.size()));
     b.append(reinterpret_cast<const char*>(&len), 4);
@@ -177,7 +185,8 @@ TEST_F(RealPlayer, MidiSoundsThroughTheSoundfont) {
         for (qsizetype i = 0; i < b.sampleCount(); ++i) peak = std::max(peak, std::fabs(p[i]));
     });
     QObject::connect(&decoder, &QAudioDecoder::finished, [&] { finished = true; });
-    QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), [&] { failed = true; });
+    QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error),
+                     [&] { failed = true; });
     decoder.start();
     ASSERT_TRUE(waitFor([&] { return finished || failed; }, 30000));
     ASSERT_FALSE(failed) << decoder.errorString().toStdString();

@@ -34,8 +34,10 @@ public:
     }
     ~XdgHome() {
         qputenv("HOME", m_home);
-        if (m_config.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
-        else qputenv("XDG_CONFIG_HOME", m_config);
+        if (m_config.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", m_config);
     }
     QString desktopEntry() const { return home + QStringLiteral("/Schreibtisch/Kelvano.desktop"); }
     QString autostartEntry() const { return config + QStringLiteral("/autostart/Kelvano.desktop"); }
@@ -114,15 +116,16 @@ TEST(DesktopEntryText, AWrittenEntryPassesTheValidator) {
     if (validator.isEmpty()) GTEST_SKIP() << "desktop-file-validate is not installed";
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/Kelvano.desktop");
-    ASSERT_TRUE(shortcuts::writeEntry(
-        path,
-        shortcuts::entryText({dir.path() + QStringLiteral("/a b $c \"d\" 5%/kelvano"), dir.path(),
-                              dir.path() + QStringLiteral("/kelvano.svg")}),
-        false));
+    ASSERT_TRUE(
+        shortcuts::writeEntry(path,
+                              shortcuts::entryText({dir.path() + QStringLiteral("/a b $c \"d\" 5%/kelvano"),
+                                                    dir.path(), dir.path() + QStringLiteral("/kelvano.svg")}),
+                              false));
     QProcess p;
     p.start(validator, {path});
     ASSERT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString() << p.readAllStandardError().toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString()
+                               << p.readAllStandardError().toStdString();
 }
 
 // The strongest check of the quoting: a desktop launcher starts the program from an awkward folder.
@@ -238,8 +241,8 @@ TEST(ShortcutItems, TheDesktopLauncherIsExecutableAndMarkedTrustedWhereGioExists
             ASSERT_EQ(w.shell.calls.size(), 1);
             EXPECT_EQ(w.shell.calls[0].program, QStringLiteral("/usr/bin/gio"));
             EXPECT_EQ(w.shell.calls[0].arguments,
-                      (QStringList{QStringLiteral("set"), xdg.desktopEntry(), QStringLiteral("metadata::trusted"),
-                                   QStringLiteral("true")}));
+                      (QStringList{QStringLiteral("set"), xdg.desktopEntry(),
+                                   QStringLiteral("metadata::trusted"), QStringLiteral("true")}));
         } else {
             EXPECT_TRUE(w.shell.calls.isEmpty());
         }

@@ -22,12 +22,16 @@ struct Note {
 };
 
 // Three bars: E G A, G E D, E D C over C, G and C in the bass.
+// clang-format off
 constexpr Note kTune[] = {
-    {0, 1, 76, 1.0},  {1, 1, 79, 0.9},  {2, 2, 81, 1.0},  {4, 1, 79, 0.9},  {5, 1, 76, 0.85},
-    {6, 2, 74, 0.9},  {8, 1, 76, 0.9},  {9, 1, 74, 0.85}, {10, 2, 72, 1.0},
-    {0, 4, 48, 0.45}, {0, 4, 55, 0.3},  {4, 4, 43, 0.45}, {4, 4, 50, 0.3},  {8, 4, 48, 0.45},
-    {8, 4, 55, 0.3},
+    {0, 1, 76, 1.0},  {1, 1, 79, 0.9},  {2, 2, 81, 1.0},
+    {4, 1, 79, 0.9},  {5, 1, 76, 0.85}, {6, 2, 74, 0.9},
+    {8, 1, 76, 0.9},  {9, 1, 74, 0.85}, {10, 2, 72, 1.0},
+    {0, 4, 48, 0.45}, {0, 4, 55, 0.3},
+    {4, 4, 43, 0.45}, {4, 4, 50, 0.3},
+    {8, 4, 48, 0.45}, {8, 4, 55, 0.3},
 };
+// clang-format on
 
 double frequency(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
@@ -88,7 +92,8 @@ int main(int argc, char** argv) {
     put16(out, 16);
     out.write("data", 4);
     put32(out, dataBytes);
-    for (double v : mix) put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(v * gain * 32767))));
+    for (double v : mix)
+        put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(v * gain * 32767))));
     out.close();
     return out ? 0 : 1;
 }

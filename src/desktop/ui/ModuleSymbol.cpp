@@ -14,7 +14,8 @@ using shortcuts::Place;
 namespace {
 
 QAction* item(frmTip& f, Place place) {
-    return f.mnu(place == Place::Desktop ? QStringLiteral("mnuSymbolDesktop") : QStringLiteral("mnuSymbolAutostart"));
+    return f.mnu(place == Place::Desktop ? QStringLiteral("mnuSymbolDesktop")
+                                         : QStringLiteral("mnuSymbolAutostart"));
 }
 
 void writeShortcut(frmTip& f, Place place) {
@@ -30,14 +31,16 @@ void writeShortcut(frmTip& f, Place place) {
     if (!onDesktop) return;
     const QString gio = f.shell().findProgram(QStringLiteral("gio"));
     if (!gio.isEmpty())
-        f.shell().startProgram(gio, {QStringLiteral("set"), path, QStringLiteral("metadata::trusted"),
-                                     QStringLiteral("true")});
+        f.shell().startProgram(
+            gio, {QStringLiteral("set"), path, QStringLiteral("metadata::trusted"), QStringLiteral("true")});
 }
 
 // The check mark stands for the file, which Symbolchecken keeps true.
 void toggle(frmTip& f, Place place) {
-    if (item(f, place)->isChecked()) shortcuts::removeEntry(shortcuts::entryPath(place));
-    else writeShortcut(f, place);
+    if (item(f, place)->isChecked())
+        shortcuts::removeEntry(shortcuts::entryPath(place));
+    else
+        writeShortcut(f, place);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Music and shortcut commands of the main window, and the wiring of the desktop commands.
-#include "engine/ui/frmTip.h"
 #include "desktop/Music.h"
 #include "desktop/ui/Aurelanmusik.h"
 #include "desktop/ui/ModuleSymbol.h"
+#include "engine/ui/frmTip.h"
 
 namespace kelvano {
 
@@ -31,19 +31,19 @@ void frmTip::Musikdatei() {
     if (answer && !answer->isEmpty()) m_lastDialogFile = *answer;
     const music::Choice choice = music::decideChoice(answer, music::defaultFile());
     switch (choice.kind) {
-    case music::Choice::Kind::Cancelled:
-        settings().write(keys::Musikdatei, choice.musikdatei);
-        setCaption(item, music::dialogCaption(settings().text(reads::MusikdateiCaption)));
-        break;
-    case music::Choice::Kind::Unchanged:
-        break;
-    case music::Choice::Kind::Chosen:
-        // Switched on for the next start or switch-on; nothing plays yet.
-        settings().write(keys::Musikdatei, choice.musikdatei);
-        settings().write(keys::MusikEinAus, 1);
-        mnu(QStringLiteral("mnuMusikEinAus"))->setChecked(true);
-        setCaption(item, music::dialogCaption(choice.musikdatei));
-        break;
+        case music::Choice::Kind::Cancelled:
+            settings().write(keys::Musikdatei, choice.musikdatei);
+            setCaption(item, music::dialogCaption(settings().text(reads::MusikdateiCaption)));
+            break;
+        case music::Choice::Kind::Unchanged:
+            break;
+        case music::Choice::Kind::Chosen:
+            // Switched on for the next start or switch-on; nothing plays yet.
+            settings().write(keys::Musikdatei, choice.musikdatei);
+            settings().write(keys::MusikEinAus, 1);
+            mnu(QStringLiteral("mnuMusikEinAus"))->setChecked(true);
+            setCaption(item, music::dialogCaption(choice.musikdatei));
+            break;
     }
 }
 
@@ -55,19 +55,6 @@ void frmTip::musicAtStart() {
         NoteA->show();
         aurelanmusik.reset();
     }
-}
-
-void frmTip::musicMenuState() {
-    const bool on = settings().flag(reads::MusikEinAus);
-    mnu(QStringLiteral("mnuMusikEinAus"))->setChecked(on);
-    if (on) {
-        // A playing piece is left alone.
-        NoteA->hide();
-    } else {
-        NoteA->show();
-        aurelanmusik.reset();
-    }
-    setCaption(mnu(QStringLiteral("mnuMusikDatei")), music::menuCaption(settings().text(reads::Musikdatei)));
 }
 
 // Stops the music for the moment; the setting stays, so the next start plays again.
@@ -88,8 +75,14 @@ void frmTip::connectDesktopCommands() {
     connect(mnu(QStringLiteral("mnuMusikDatei")), &QAction::triggered, this, [this] { Musikdatei(); });
     connect(mnu(QStringLiteral("mnuHilfe2")), &QAction::triggered, this, [this] { mnuHilfe2_Click(); });
     connect(mnu(QStringLiteral("mnuEntpacken")), &QAction::triggered, this, [this] { mnuEntpacken_Click(); });
-    connect(mnu(QStringLiteral("mnuSymbolDesktop")), &QAction::triggered, this, [this] { ModuleSymbol::SymbolDesktop(*this); ModuleSymbol::Symbolchecken(*this); });
-    connect(mnu(QStringLiteral("mnuSymbolAutostart")), &QAction::triggered, this, [this] { ModuleSymbol::SymbolAutostart(*this); ModuleSymbol::Symbolchecken(*this); });
+    connect(mnu(QStringLiteral("mnuSymbolDesktop")), &QAction::triggered, this, [this] {
+        ModuleSymbol::SymbolDesktop(*this);
+        ModuleSymbol::Symbolchecken(*this);
+    });
+    connect(mnu(QStringLiteral("mnuSymbolAutostart")), &QAction::triggered, this, [this] {
+        ModuleSymbol::SymbolAutostart(*this);
+        ModuleSymbol::Symbolchecken(*this);
+    });
 }
 
 }  // namespace kelvano
