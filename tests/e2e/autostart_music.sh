@@ -1,0 +1,15 @@
+#!/bin/sh
+# A new user puts Kelvano into autostart, a log-on starts it from there, a second click removes the
+# entry; "Musik ein/aus" plays the sample piece and a click on the note stops it.
+#   autostart_music.sh <program folder> <build dir>
+set -eu
+program="$1/kelvano"
+here=$(cd "$(dirname "$0")" && pwd)
+home=$(mktemp -d /tmp/kelvano-e2e-XXXXXX)
+trap 'rm -rf "$home"' EXIT
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
+export XDG_RUNTIME_DIR="$home/run"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# Silent everywhere: GStreamer falls to its fake sink, which still plays in real time.
+export GST_PLUGIN_FEATURE_RANK="pulsesink:NONE,alsasink:NONE,osssink:NONE,oss4sink:NONE,jackaudiosink:NONE,openalsink:NONE,pipewiresink:NONE"
+exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- /usr/bin/python3 "$here/autostart_music.py" "$program"
