@@ -9,6 +9,8 @@ namespace kelvano::texts {
 inline constexpr QStringView ProductName = u"Kelvano";
 inline constexpr QStringView Version = u"2.1.162";
 inline constexpr QStringView CompanyName = u"Kelvano-Werkstatt";
+// The year of this release, for copyright notices.
+inline constexpr int ReleaseYear = 2026;
 // The maker's web address (the caption of "Homepage" and what it opens after "http://").
 inline constexpr QStringView CompanyWebAddress = u"www.kelvano.de";
 inline constexpr QStringView Label1Caption = u"Wußten Sie schon..";

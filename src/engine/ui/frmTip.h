@@ -192,6 +192,12 @@ public:
     void TippDia();
     void mnuExport_Click();
     void connectSlideCommands();
+    // Shows a picture file in Image2, scaled to cover it without distortion (kept so on resizing);
+    // false, with Image2 as it was and a short German reason in `failure`, when it cannot be read.
+    // Tipp shows mode 5's picture with it too.
+    bool showSlidePicture(const QString& path, QString* failure = nullptr);
+    void slidePopup(const QPoint& globalPos);  // mnuMaus at the mouse
+    class SlidePictureView* m_slideView = nullptr;
     bool m_readingSlides = false;
     bool m_exporting = false;
 
@@ -227,7 +233,6 @@ public:
     void musicAtStart();  // Starten step 9
     void Note_Click();
     void NoteA_Click();
-    void musicMenuState();                // the music steps of Menüchecken (check mark, NoteA, caption)
     void playMusic(const QString& path);  // makes the hidden host when needed; aurelanmusik.reset() stops
     void connectDesktopCommands();  // music, shortcuts (desktop/ui/frmTip_desktop.cpp)
     void mnuHilfe2_Click();         // desktop/ui/frmTip_help.cpp

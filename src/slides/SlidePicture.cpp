@@ -1,0 +1,90 @@
+#include "slides/SlidePicture.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kelvano::slides {
+
+namespace {
+
+// Larger metafiles are not pictures anyone shows in a slide show; the cap keeps memory bounded.
+constexpr qint64 kMaxMetafileBytes = 64 * 1024 * 1024;
+
+QSize coverSize(const QSize& source, const QSize& area) {
+    const double scale = std::max(double(area.width()) / source.width(), double(area.height()) / source.height());
+    return QSize(std::max(1, int(std::ceil(source.width() * scale))),
+                 std::max(1, int(std::ceil(source.height() * scale))));
+}
+
+LoadedPicture readWithQt(const QString& path, const QSize& wanted) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    reader.setDecideFormatFromContent(true);
+    const QSize stored = reader.size();
+    if (wanted.isValid() && stored.isValid() && !stored.isEmpty()) {
+        // The scaled size applies before the EXIF turn, so a quarter turn swaps the wanted sides.
+        const bool quarterTurn = reader.transformation() & QImageIOHandler::TransformationRotate90;
+        const QSize area = quarterTurn ? wanted.transposed() : wanted;
+        const QSize cover = coverSize(stored, area);
+        if (cover.width() < stored.width()) reader.setScaledSize(cover);
+    }
+    LoadedPicture out;
+    out.image = reader.read();
+    if (out.image.isNull()) out.failure = KeinBildText.toString();
+    return out;
+}
+
+}  // namespace
+
+bool isMetafile(QByteArrayView head) {
+    if (head.size() < 4) return false;
+    auto byte = [&](int i) { return static_cast<unsigned char>(head[i]); };
+    // Placeable metafile key 0x9AC6CDD7.
+    if (byte(0) == 0xD7 && byte(1) == 0xCD && byte(2) == 0xC6 && byte(3) == 0x9A) return true;
+    // Plain metafile header: type 1 (memory) or 2 (disk), header size 9 words, version 0x0100/0x0300.
+    if (head.size() < 6) return false;
+    const bool type = (byte(0) == 1 || byte(0) == 2) && byte(1) == 0;
+    const bool headerSize = byte(2) == 9 && byte(3) == 0;
+    const bool version = byte(4) == 0 && (byte(5) == 1 || byte(5) == 3);
+    return type && headerSize && version;
+}
+
+LoadedPicture loadPicture(const QString& path, const QSize& wanted) {
+    LoadedPicture out;
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || info.isDir()) {
+        out.failure = FehltText.toString();
+        return out;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        out.failure = NichtLesbarText.toString();
+        return out;
+    }
+    if (isMetafile(file.peek(6))) {
+        if (file.size() > kMaxMetafileBytes) {
+            out.failure = KeinBildText.toString();
+            return out;
+        }
+        out.image = renderMetafile(file.readAll(), wanted, &out.failure);
+        if (out.image.isNull() && out.failure.isEmpty()) out.failure = KeinBildText.toString();
+        return out;
+    }
+    file.close();
+    return readWithQt(path, wanted);
+}
+
+QImage coverImage(const QImage& picture, const QSize& area) {
+    if (picture.isNull() || area.isEmpty()) return picture;
+    const QSize cover = coverSize(picture.size(), area);
+    const QImage scaled = picture.scaled(cover, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int x = (scaled.width() - area.width()) / 2;
+    const int y = (scaled.height() - area.height()) / 2;
+    return scaled.copy(x, y, area.width(), area.height());
+}
+
+}  // namespace kelvano::slides
