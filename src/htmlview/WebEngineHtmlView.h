@@ -1,6 +1,7 @@
 #pragma once
 // The HTML view on Qt WebEngine; lives in a plugin so a text-window start never loads WebEngine.
 
+#include "htmlview/TransitionOverlay.h"
 #include "platform/Seams.h"
 
 #include <QPointer>
@@ -21,10 +22,21 @@ public:
     void stop() override;
     QString locationUrl() const override;
     bool busy() const override;
+    void setTransition(int number, double seconds) override;
+    void pageText(std::function<void(const QString&)> done) override;
 
 private:
-    QPointer<QWebEngineView> m_view;
+    void loadStarted();
+    void loadFinished();
+    void readPageExit();
+
+    QPointer<QWidget> m_frame;  // the view with the transition overlay above it
+    QWebEngineView* m_view = nullptr;
+    TransitionOverlay* m_overlay = nullptr;
     bool m_busy = false;
+    PageExit m_exit;     // the transition of the page shown, played when it is left
+    PageExit m_pending;  // one asked for by the program for the next page
+    quint64 m_loads = 0;
 };
 
 }  // namespace kelvano

@@ -101,6 +101,8 @@ public:
     virtual bool busy() const = 0;
     // Plays a page transition over the next page shown (number as in "Bildübergang"; 0 none).
     virtual void setTransition(int number, double seconds) { (void)number; (void)seconds; }
+    // The text of the page shown, as the reader sees it; delivered later or at once.
+    virtual void pageText(std::function<void(const QString&)> done) { done(QString()); }
     // Called with the address whenever a navigation completes.
     void onNavigationComplete(std::function<void(const QString&)> handler) { m_complete = std::move(handler); }
 

@@ -68,8 +68,9 @@ public:
     void goHome() override { calls.append(QStringLiteral("home")); }
     void stop() override { calls.append(QStringLiteral("stop")); }
     QString locationUrl() const override { return location; }
-    bool busy() const override { return false; }
+    bool busy() const override { return busyNow; }
     void complete(const QString& url) { navigationComplete(url); }
+    bool busyNow = false;
 };
 
 class FakeMusicPlayer : public MusicPlayer {

@@ -1,10 +1,64 @@
 // Web browsing in the HTML window: the browser menu items and completed navigations.
+#include "design/ui/Pictures.h"
+#include "desktop/ui/Adresse.h"
 #include "engine/ui/frmTip.h"
+#include "platform/ui/HtmlViewHost.h"
+
+#include <QComboBox>
 
 namespace kelvano {
 
-void frmTip::WebBrowser1_NavigateComplete(const QString&) {}
+namespace {
 
-void frmTip::connectBrowsingCommands() {}
+// The address window, made when first addressed (also unseen).
+Adresse& addressWindow(frmTip& form) {
+    if (!form.adresse) form.adresse = new Adresse(form);
+    return *form.adresse;
+}
+
+}  // namespace
+
+void frmTip::WebBrowser1_NavigateComplete(const QString&) {
+    const QString location = WebBrowser1->LocationURL();
+    Adresse& window = addressWindow(*this);
+    window.addressCompleted(location);
+    Internetadressen.append(location);
+    if (window.Combo1->count() < 2) return;
+    StatusPanel* panel = StatusBar1->Panels(3);
+    if (WebBrowser1->Busy()) {
+        panel->setText(QStringLiteral("Internet angefragt"));
+        panel->setToolTipText(QString());
+    } else {
+        panel->setText(QStringLiteral("Internet"));
+    }
+    // Secure addresses count as internet addresses too.
+    const QString typed = window.Combo1->currentText().toLower();
+    if (typed.contains(QStringLiteral("http:")) || typed.contains(QStringLiteral("https:")) ||
+        typed.contains(QStringLiteral("www"))) {
+        panel->setPicture(designBitmap(QStringLiteral("LED")));
+        panel->setVisible(true);
+    }
+}
+
+void frmTip::connectBrowsingCommands() {
+    WebBrowser1->onNavigationComplete([this](const QString& url) { WebBrowser1_NavigateComplete(url); });
+    // Each browser item stops the clock first, so no automatic step leaves the page.
+    auto browserItem = [this](const char16_t* name, void (HtmlViewHost::*command)()) {
+        connect(mnu(QString::fromUtf16(name)), &QAction::triggered, this, [this, command] {
+            Timer1->stop();
+            (WebBrowser1->*command)();
+        });
+    };
+    browserItem(u"mnuGoBack", &HtmlViewHost::GoBack);
+    browserItem(u"mnuGoForward", &HtmlViewHost::GoForward);
+    browserItem(u"mnuBrowserStop", &HtmlViewHost::Stop);
+    browserItem(u"mnuBrowserHome", &HtmlViewHost::GoHome);
+    connect(mnu(QStringLiteral("mnuAdresse")), &QAction::triggered, this, [this] {
+        Adresse& window = addressWindow(*this);
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
+}
 
 }  // namespace kelvano

@@ -124,6 +124,13 @@ public:
     // ---- 1.3 presenter (engine/ui/frmTip_presenter.cpp), 1.4 composer (frmTip_composer.cpp) ---
     void Tipp();
     void TippHTML();  // the HTML window's part of Tipp
+    // What TippHTML leaves for Tipp's status line: the kind label (" HTML-Text " and the
+    // stationery's name), the zoom value and the stationery mark (",  BW:i/n" and ",  BÜ").
+    struct HtmlStatusParts {
+        QString kindLabel;
+        int zoom = 0;
+        QString stationeryMark;
+    } htmlStatus;
 
     // ---- 1.5 navigation (engine/ui/frmTip_navigation.cpp) --------------------------------------
     void Zufallstipp();
@@ -216,6 +223,7 @@ public:
     void MailBild();
     void connectStationeryCommands();
     bool m_readingStationery = false;
+    bool m_readingStationeryHead = false;
 
     // ---- 5.1 designs, 5.2 layout, 5.3 menu state, 5.4 designer (design/ui/) --------------------
     void FensterDesign();

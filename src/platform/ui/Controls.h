@@ -47,6 +47,8 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
     void setBackColor(const QColor& color);
+    // The colour set above; invalid while none was set.
+    QColor backColor() const { return m_hasBack ? m_back : QColor(); }
     void setPicture(const QPixmap& picture);
     QPixmap picture() const { return m_picture; }
 

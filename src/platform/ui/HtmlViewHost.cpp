@@ -38,13 +38,25 @@ void HtmlViewHost::GoForward() {
     if (HtmlView* v = view()) v->goForward();
 }
 void HtmlViewHost::GoHome() {
-    if (HtmlView* v = view()) v->goHome();
+    HtmlView* v = view();
+    if (!v) return;
+    if (m_home.isEmpty())
+        v->goHome();
+    else
+        v->navigate(m_home);
 }
 void HtmlViewHost::Stop() {
     if (m_view) m_view->stop();
 }
 QString HtmlViewHost::LocationURL() const { return m_view ? m_view->locationUrl() : QString(); }
 bool HtmlViewHost::Busy() const { return m_view && m_view->busy(); }
+
+void HtmlViewHost::pageText(std::function<void(const QString&)> done) {
+    if (m_view)
+        m_view->pageText(std::move(done));
+    else
+        done(QString());
+}
 
 void HtmlViewHost::onNavigationComplete(std::function<void(const QString&)> handler) {
     m_complete = std::move(handler);
@@ -55,7 +67,10 @@ std::unique_ptr<HtmlView> loadWebEngineHtmlView(QWidget* parent) {
     static Make make = nullptr;
     if (!make) {
         static QLibrary library(ProgramFolder::dir() + QStringLiteral("/lib" KELVANO_HTMLVIEW_PLUGIN));
-        if (!library.load()) return nullptr;
+        if (!library.load()) {
+            qWarning("HTML view not available: %s", qPrintable(library.errorString()));
+            return nullptr;
+        }
         make = reinterpret_cast<Make>(library.resolve("kelvano_make_html_view"));
         if (!make) return nullptr;
     }

@@ -23,16 +23,23 @@ public:
     void Navigate(const QString& pathOrAddress);
     void GoBack();
     void GoForward();
+    // The home page set below, else the view's own.
     void GoHome();
     void Stop();
     QString LocationURL() const;
     bool Busy() const;
     void onNavigationComplete(std::function<void(const QString&)> handler);
+    // "Startseite" returns to the program's own page once there is one.
+    void setHomePage(const QString& pathOrAddress) { m_home = pathOrAddress; }
+    QString homePage() const { return m_home; }
+    // The text of the page shown (empty without a view).
+    void pageText(std::function<void(const QString&)> done);
 
 private:
     HtmlViewFactory m_factory;
     std::unique_ptr<HtmlView> m_view;
     std::function<void(const QString&)> m_complete;
+    QString m_home;
 };
 
 // The real view: loads the plugin library beside the executable. nullptr when it is missing.
