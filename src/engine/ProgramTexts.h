@@ -23,6 +23,15 @@ inline constexpr QStringView NichtGefunden = u"  Nicht gefunden.";
 inline constexpr QStringView Abgebrochen = u"Abgebrochen...";
 inline constexpr QStringView Einlesen = u" Einlesen...  [Esc = Abbrechen]";
 
+// What the text windows show for an empty list.
+inline constexpr QStringView NurTextLeer = u"Fenster Nur-Text ist leer.";
+inline constexpr const char* RtfLeer =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl {\\f0\\fswiss\\fprq2\\fcharset0 Arial;}"
+    "{\\f1\\fnil\\fcharset0 Times New Roman;}}{\\colortbl ;\\red255\\green0\\blue0;}\\uc1\\pard\\ulnone\\b\\f0"
+    "\\fs20 RTF-Fenster\\b0  ist \\cf1 leer\\cf0 .\\f1\\par}";
+// Characters of one page that the text view lays out at most.
+inline constexpr qsizetype LongestShownPage = 100000;
+
 // The explanation shown when `buch` names no file; `programDir` is the program folder.
 QString notFoundText(const QString& buch, const QString& programDir);
 
