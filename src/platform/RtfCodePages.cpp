@@ -347,6 +347,7 @@ int encodeSingleByte(int codePage, char16_t c) {
     if (c < 0x80) return c;
     const Table* t = findTable(codePage);
     if (!t) return -1;
+    if (c < 0x100 && t->high[c - 0x80] == c) return c;  // most pages keep much of Latin-1 in place
     const Reverse& r = reverseOf(*t);
     auto it = std::lower_bound(r.begin(), r.end(), std::make_pair(c, static_cast<unsigned char>(0)));
     if (it == r.end() || it->first != c) return -1;

@@ -133,7 +133,8 @@ RtfDocument RtfDocument::fromPlainText(const QString& text) {
     const qsizetype n = text.size();
     const auto addLine = [&](qsizetype end) {
         RtfParagraph p;
-        if (end > start) p.runs.push_back(RtfRun{text.mid(start, end - start), {}});
+        QString line = text.mid(start, end - start).remove(QChar(0));  // NUL is no text
+        if (!line.isEmpty()) p.runs.push_back(RtfRun{std::move(line), {}});
         doc.d->paragraphs.push_back(std::move(p));
     };
     for (qsizetype i = 0; i < n; ++i) {

@@ -132,7 +132,10 @@ private:
     void flushBytes();
     void unicode(int value);
     void put(char16_t c);
-    void put(QStringView s);
+    void put(QStringView s) { putText(s); }
+    void put(QLatin1StringView s) { putText(s); }
+    template <typename Chars>
+    void putText(Chars s);
     void endParagraph();
     void endFontEntry();
     int fontIndexOf(int number) const;
@@ -450,7 +453,7 @@ void Reader::bytes(QByteArrayView b) {
     for (qsizetype i = 0; i < b.size(); ++i) {
         const auto ch = static_cast<unsigned char>(b[i]);
         if (ch >= 0x20 && ch < 0x80 && ch != ';') continue;
-        if (i > start) put(QString::fromLatin1(b.sliced(start, i - start)));
+        if (i > start) put(QLatin1StringView(b.sliced(start, i - start)));
         start = i + 1;
         if (ch == ';' && m_st.dest == Dest::FontTable) {
             if (!m_fontActive) {
@@ -462,7 +465,7 @@ void Reader::bytes(QByteArrayView b) {
             byte(ch);
         }
     }
-    if (start < b.size()) put(QString::fromLatin1(b.sliced(start)));
+    if (start < b.size()) put(QLatin1StringView(b.sliced(start)));
 }
 
 void Reader::byte(unsigned char b) {
@@ -510,14 +513,15 @@ void Reader::unicode(int value) {
         }
         return;
     }
-    if (c < 0x20 && c != u'\t') return;
-    put(c);
+    // A line end given as a character is a line break: paragraphs end only at words.
+    put(c == u'\r' ? u'\n' : c);
 }
 
 void Reader::put(char16_t c) { put(QStringView(&c, 1)); }
 
-void Reader::put(QStringView s) {
-    if (m_highSurrogate && !(s.size() == 2 && s[0].isHighSurrogate())) {
+template <typename Chars>
+void Reader::putText(Chars s) {
+    if (m_highSurrogate && !(s.size() == 2 && QChar(s[0]).isHighSurrogate())) {
         m_highSurrogate = 0;
         put(QChar::ReplacementCharacter);
     }
@@ -543,7 +547,7 @@ void Reader::put(QStringView s) {
     if (!m_par.runs.empty() && m_par.runs.back().format == m_lastFormat) {
         m_par.runs.back().text += s;
     } else {
-        m_par.runs.push_back(RtfRun{s.toString(), m_lastFormat});
+        m_par.runs.push_back(RtfRun{QString().append(s), m_lastFormat});
     }
 }
 

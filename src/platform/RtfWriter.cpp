@@ -6,6 +6,7 @@
 #include "platform/RtfDocumentData.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <unordered_map>
 
@@ -78,9 +79,12 @@ int Writer::colourIndex(quint32 c) const {
 }
 
 void Writer::number(const char* word, int value) {
-    m_out += '\\';
-    m_out += word;
-    m_out += QByteArray::number(value);
+    char buf[48];
+    char* p = buf;
+    *p++ = '\\';
+    while (*word) *p++ = *word++;
+    p = std::to_chars(p, buf + sizeof buf, value).ptr;
+    m_out.append(buf, p - buf);
 }
 
 void Writer::header() {
@@ -154,34 +158,42 @@ void Writer::paragraph(const RtfParagraph& p, bool ended) {
 }
 
 void Writer::text(QStringView s, int codePage) {
+    // Written in place: no character takes more than "\\u-12345?".
+    const qsizetype old = m_out.size();
+    m_out.resize(old + s.size() * 9);
+    char* p = m_out.data() + old;
+    const auto put = [&p](const char* t) {
+        while (*t) *p++ = *t++;
+    };
     for (qsizetype i = 0; i < s.size(); ++i) {
         const char16_t c = s[i].unicode();
         if (c >= 0x20 && c < 0x80) {
-            if (c == '\\' || c == '{' || c == '}') m_out += '\\';
-            m_out += static_cast<char>(c);
+            if (c == '\\' || c == '{' || c == '}') *p++ = '\\';
+            *p++ = static_cast<char>(c);
             continue;
         }
         switch (c) {
-            case u'\t': m_out += "\\tab "; continue;
-            case u'\n': m_out += "\\line "; continue;
-            case u'\u00A0': m_out += "\\~"; continue;
-            case u'\u00AD': m_out += "\\-"; continue;
-            case u'\u2011': m_out += "\\_"; continue;
+            case u'\t': put("\\tab "); continue;
+            case u'\n': put("\\line "); continue;
+            case u'\u00A0': put("\\~"); continue;
+            case u'\u00AD': put("\\-"); continue;
+            case u'\u2011': put("\\_"); continue;
             default: break;
         }
-        if (c < 0x20) continue;
         const int b = encodeSingleByte(codePage, c);
         if (b >= 0x80) {
             static constexpr char kHex[] = "0123456789abcdef";
-            m_out += "\\'";
-            m_out += kHex[b >> 4];
-            m_out += kHex[b & 15];
+            put("\\'");
+            *p++ = kHex[b >> 4];
+            *p++ = kHex[b & 15];
         } else {
-            // Readers that know "\uN" skip the "?"; others show it in place of the character.
-            number("u", static_cast<std::int16_t>(c));
-            m_out += '?';
+            // Readers that know "\\uN" skip the "?"; others show it in place of the character.
+            put("\\u");
+            p = std::to_chars(p, p + 6, static_cast<std::int16_t>(c)).ptr;
+            *p++ = '?';
         }
     }
+    m_out.resize(p - m_out.data());
 }
 
 }  // namespace

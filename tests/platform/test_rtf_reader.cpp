@@ -63,6 +63,8 @@ const TextCase kTextCases[] = {
     {"UcIsKeptPerGroup", "{\\rtf1\\ansi\\uc1{\\uc0 \\u228}\\u246?x\\par}", {QString::fromUtf8("äöx")}},
     {"NegativeUnicode", "{\\rtf1\\ansi\\u-4064?\\par}", {QString(QChar(0xF020))}},
     {"SurrogatePair", "{\\rtf1\\ansi\\u-10179?\\u-8704?\\par}", {QString::fromUtf8("😀")}},
+    {"UnicodeLineEndsAreLineBreaks", "{\\rtf1\\ansi a\\u13?b\\u10?c\\u0?d\\par}", {"a\nb\ncd"}},
+    {"RawControlBytesAreNoText", "{\\rtf1\\ansi a\x01\x1f" "b\\par}", {"ab"}},
     {"LoneSurrogateIsReplaced", "{\\rtf1\\ansi\\u-10179?x\\par}", {QString::fromUtf8("\uFFFDx")}},
     {"FallbackSkipStopsAtGroupEnd", "{\\rtf1\\ansi{\\uc3\\u228}bc\\par}", {QString::fromUtf8("äbc")}},
     {"StarredUnknownDestinationIsSkipped", "{\\rtf1\\ansi a{\\*\\unknownthing hidden}b\\par}", {"ab"}},
