@@ -7,14 +7,41 @@
 #include "platform/FileSystem.h"
 #include "platform/ProgramFolder.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QScreen>
 
 namespace kelvano {
 
 namespace {
 
 inline constexpr QStringView KatechismusFile = u"kleiner katechismus.htm";
+
+// The text view claims Ctrl+C (and Ctrl+A) for itself; the window's menu keys come first, so
+// Ctrl+C is "&Kopieren" of the window mode wherever the focus is.
+class MenuKeysFirst : public QObject {
+public:
+    MenuKeysFirst(QWidget* watched, frmTip* form) : QObject(watched), m_form(form) { watched->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
+            const QList<QAction*> actions = m_form->findChildren<QAction*>();
+            for (const QAction* a : actions) {
+                if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == keys) {
+                    event->ignore();
+                    return true;
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    frmTip* m_form;
+};
 
 void start(frmTip& form, ExternalCommand command, const QString& target) {
     if (!launch(form.shell(), launchPlan(command, target)))
@@ -47,7 +74,12 @@ void frmTip::mnuKatechismus_Click() {
 
 void frmTip::mnuZwischenablage_Click() {
     auto* viewer = findChild<ClipboardViewer*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!viewer) viewer = new ClipboardViewer(this);
+    if (!viewer) {
+        viewer = new ClipboardViewer(this);
+        // Beside the main window where the screen has room, so it covers nothing.
+        const QRect beside(frameGeometry().topRight() + QPoint(12, 0), viewer->size());
+        if (screen() && screen()->availableGeometry().contains(beside)) viewer->move(beside.topLeft());
+    }
     viewer->refresh();
     viewer->show();
     viewer->raise();
@@ -90,6 +122,7 @@ void frmTip::connectExternalCommands() {
     on(u"mnuProgrammOrdner", &frmTip::mnuProgrammOrdner_Click);
     on(u"mnuHomepage", &frmTip::mnuHomepage_Click);
     on(u"mnuKatechismus", &frmTip::mnuKatechismus_Click);
+    new MenuKeysFirst(Text1, this);
 }
 
 }  // namespace kelvano
