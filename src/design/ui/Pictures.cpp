@@ -1,5 +1,7 @@
 #include "design/ui/Pictures.h"
 
+#include "design/BitmapCatalogue.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -31,7 +33,12 @@ QPixmap lightBulbPicture() {
     return pm;
 }
 
-QPixmap designBitmap(const QString&) { return {}; }
+QPixmap designBitmap(const QString& name) {
+    const BitmapSpec* spec = findBitmap(name);
+    QPixmap picture;
+    if (spec) picture.load(bitmapResourcePath(*spec), "BMP");
+    return picture;
+}
 
 QIcon programIcon() {
     QIcon icon(QStringLiteral(":/kelvano/kelvano.svg"));

@@ -234,6 +234,8 @@ public:
     void Menüchecken();
     void mnuInfo_Click();
     void connectDesignCommands();
+    void connectLayoutCommands();  // formats, position, layout switches (design/ui/frmTip_layout.cpp)
+    QColor m_stripColor;           // the strip's design colour, which the check box takes on too
 
     // ---- 6.x desktop integration (desktop/ui/) -------------------------------------------------
     void MusikEinAus();
