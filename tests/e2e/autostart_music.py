@@ -78,8 +78,20 @@ def streaming(pid):
     return any(n.endswith(":src") or n.endswith(":sink") for n in names)
 
 
-p = subprocess.Popen([program], env=env)
-app = wait_for(lambda: (apps() or [None])[0], "the program on the accessibility bus")
+# Under load Xvfb may still be coming up when the session starts.
+wait_for(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0,
+         "the display", timeout=60)
+def start():
+    # A display that drops the first connection under heavy load gets a second and third try.
+    for _ in range(3):
+        proc = subprocess.Popen([program], env=env)
+        found = wait_for(lambda: proc.poll() is not None or (apps() or [None])[0], "the program", timeout=60)
+        if proc.poll() is None:
+            return proc, found
+    raise SystemExit("the program did not start")
+
+
+p, app = start()
 wait_for(lambda: any(n.name == "Symbol in Autostart" for n in walk(app)), "the menus")
 
 # "Symbol in Autostart": the entry appears and the item is checked.

@@ -12,4 +12,5 @@ export XDG_RUNTIME_DIR="$home/run"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # Silent everywhere: GStreamer falls to its fake sink, which still plays in real time.
 export GST_PLUGIN_FEATURE_RANK="pulsesink:NONE,alsasink:NONE,osssink:NONE,oss4sink:NONE,jackaudiosink:NONE,openalsink:NONE,pipewiresink:NONE"
-exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- /usr/bin/python3 "$here/autostart_music.py" "$program"
+# Start the display search away from :99, where concurrent runs of xvfb-run -a race each other.
+exec xvfb-run -a -n $(( $$ % 400 + 100 )) -s "-screen 0 1280x1024x24" dbus-run-session -- /usr/bin/python3 "$here/autostart_music.py" "$program"
