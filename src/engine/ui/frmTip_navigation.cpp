@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace kelvano {
 
@@ -19,9 +20,7 @@ const QStringList& slideTextPages(const frmTip& f) {
 
 // Space, Pause and Enter belong to the address field while an address is typed there.
 bool addressBeingTyped(const frmTip& f) {
-    if (!f.adresse) return false;
-    const auto* combo = f.adresse->findChild<QComboBox*>(QStringLiteral("Combo1"));
-    return combo && combo->currentText().toLower().contains(u"http:");
+    return f.adresse && f.adresse->Combo1 && f.adresse->Combo1->currentText().toLower().contains(u"http:");
 }
 
 // A click beside the handle moves the slider without the drag that reports a release.
@@ -176,7 +175,8 @@ void frmTip::Text1_KeyUp(int key, Qt::KeyboardModifiers shift) {
         case KeyCommand::Next: CommandVor_Click(); break;
         default: break;
     }
-    setFocus();
+    // Once the release has travelled on: taking the focus now would let the window see it again.
+    QTimer::singleShot(0, this, [this] { setFocus(); });
 }
 
 void frmTip::mnuSekunden_Click(int seconds) {

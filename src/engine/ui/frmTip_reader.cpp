@@ -97,12 +97,12 @@ bool readRtf(frmTip& f, const QString& path, bool full) {
             doc.load(path, true);
         }
     }
-    const auto count = static_cast<int>(doc.toRtf().count("\\par"));
-    const ProgressScale scale(count);
+    // The slider counts the "\par" words (more than the paragraphs: "\pard" counts too); the
+    // pages are the paragraphs.
+    const ProgressScale scale(doc.toRtf().count("\\par"));
     f.Slider1->setMaximum(scale.maximum());
-    const int paragraphs = std::min(count, doc.paragraphCount());
     QStringList& pages = f.pages.TippsRTF;
-    for (int i = 0; i < paragraphs; ++i) {
+    for (int i = 0; i < doc.paragraphCount(); ++i) {
         // A last paragraph without its end and without text gives nothing to select.
         const bool emptyTail = i == doc.paragraphCount() - 1 && !doc.lastParagraphEnded() &&
                                doc.paragraphText(i).isEmpty();
