@@ -164,7 +164,7 @@ QString SettingsStore::resolveFallback(QStringView fallback) const {
     if (name.startsWith(u'*')) {
         // Program folder + "/" + the first file matching the pattern (nothing after the "/" when none).
         const QString first = ProgramFolder::firstMatching(name);
-        return ProgramFolder::dir() + u'/' + first;
+        return first.isEmpty() ? ProgramFolder::dir() + u'/' : ProgramFolder::readPath(first);
     }
     return m_resolve ? m_resolve(name) : name;
 }
