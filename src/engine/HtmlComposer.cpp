@@ -171,7 +171,7 @@ QString pageExitMeta(int transition) {
            QString::number(transition) + QStringLiteral(")\">");
 }
 
-QString shiftFontSizes(QString html, int sizeStep) {
+QString shiftHtmlFontSizes(QString html, int sizeStep) {
     if (sizeStep == 0) return html;
     html.replace(QStringLiteral("Size="), QStringLiteral("size="));
     html.replace(QStringLiteral("SIZE="), QStringLiteral("size="));
@@ -232,7 +232,7 @@ ComposedPage composeHtmlPage(const ComposerInput& in) {
     doc.replace(QStringLiteral("<Body"), QStringLiteral("<body"));
     doc.replace(QStringLiteral("<body"), out.styleBlock + QStringLiteral("<body"));
     doc.remove(QStringLiteral("<DIR>"));
-    out.document = shiftFontSizes(std::move(doc), k);
+    out.document = shiftHtmlFontSizes(std::move(doc), k);
 
     out.stationeryMark = QStringLiteral(",  BW:%1/%2").arg(in.stationeryIndex).arg(in.stationeryCount);
     if (in.transition != 0) out.stationeryMark += QStringLiteral(",  BÜ");

@@ -42,7 +42,7 @@ QString folderFileUrl(const QString& folder);
 // The Page-Exit meta element of a transition, with its leading line end; empty for 0.
 QString pageExitMeta(int transition);
 // Rewrites font sizes by the size step (nothing when the step is 0).
-QString shiftFontSizes(QString html, int sizeStep);
+QString shiftHtmlFontSizes(QString html, int sizeStep);
 
 // The file name of the document in the program folder: the product name and ".htm".
 QString htmlDocumentName();

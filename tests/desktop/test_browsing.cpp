@@ -105,7 +105,7 @@ TEST(Browsing, EnterGoesToTheTypedTextAndCloses) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Kelvano  -  Internet-Adresse eingeben:"));
     EXPECT_FALSE(window->Combo1->currentText().isEmpty());
     window->Combo1->setEditText(QStringLiteral("  127.0.0.1:8000/seite.html"));
-    QTest::keyClick(window->Combo1->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(window->Combo1, Qt::Key_Return);
     ASSERT_NE(w.html, nullptr);
     EXPECT_EQ(w.html->navigations.last(), QStringLiteral("  127.0.0.1:8000/seite.html"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -195,7 +195,7 @@ TEST(Composer, FontSizeTable) {
         {2, "<H3></H3>", "<h3></h3>"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(shiftFontSizes(QString::fromUtf8(c.in), c.step), QString::fromUtf8(c.out)) << c.in;
+        EXPECT_EQ(shiftHtmlFontSizes(QString::fromUtf8(c.in), c.step), QString::fromUtf8(c.out)) << c.in;
 }
 
 TEST(Composer, DisplayNameOfTheStationery) {

@@ -67,3 +67,19 @@ TEST(TippHTML, AutomaticChangeTakesTheDrawnStationery) {
     w.form->TippHTML();
     EXPECT_EQ(w.form->htmlStatus.kindLabel, QStringLiteral(" HTML-Text Rosen-"));
 }
+
+TEST(TippHTML, StatusNamesTheStationeryPickedByLetter) {
+    Window w;
+    const QString xl = w.sandbox.file(QStringLiteral("Papier/BriefpapierXL.htm"), "<html><head></head>\r\n<body>\r\n");
+    const QString rosen =
+        w.sandbox.file(QStringLiteral("Papier/Rosen-Briefpapier.htm"), "<html><head></head>\r\n<body>\r\n");
+    w.form->Buch = w.sandbox.file(QStringLiteral("Texte/verse.htm"), "<html><body>\r\n</body>\r\n");
+    w.settings().write(keys::HtmlBriefpapier, xl);
+    w.settings().write(keys::BriefpapierwechselAutom, QStringLiteral("1"));
+    w.form->StartTipp = false;
+    w.form->Briefpapiere = QStringList{xl, rosen};
+    w.form->BriefpapierIndex = 2;
+    w.random.values.enqueue(11.5 / 26.0);  // "L": "BriefpapierXL.htm"
+    w.form->TippHTML();
+    EXPECT_EQ(w.form->htmlStatus.kindLabel, QStringLiteral(" HTML-Text XL"));
+}

@@ -98,7 +98,8 @@ void Adresse::mouseMoveEvent(QMouseEvent* e) {
 
 bool Adresse::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) Nullschalteradresse();
-    if (event->type() == QEvent::KeyRelease && watched == Combo1->lineEdit()) {
+    // The combo hands its keys to its line edit directly, so either may be the one that reports.
+    if (event->type() == QEvent::KeyRelease && (watched == Combo1 || watched == Combo1->lineEdit())) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             CommandVor_Click();

@@ -224,6 +224,7 @@ public:
     void connectStationeryCommands();
     bool m_readingStationery = false;
     bool m_readingStationeryHead = false;
+    QString m_stationeryChosen;  // the page Hintergrund last chose (the letter pick included)
 
     // ---- 5.1 designs, 5.2 layout, 5.3 menu state, 5.4 designer (design/ui/) --------------------
     void FensterDesign();

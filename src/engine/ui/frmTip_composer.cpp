@@ -30,7 +30,8 @@ void frmTip::TippHTML() {
     ComposerInput in;
     if (settings().flag(reads::BriefpapierwechselAutom)) {
         Hintergrund();
-        in.stationery = item(Briefpapiere, BriefpapierIndex);
+        // The page Hintergrund chose, so the status line names the stationery shown.
+        in.stationery = m_stationeryChosen;
     } else {
         in.stationery = settings().text(reads::HtmlBriefpapierKeins);
     }

@@ -48,6 +48,7 @@ void frmTip::Hintergrund() {
             candidate = item(Briefpapiere, BriefpapierIndex);
         }
     }
+    m_stationeryChosen = candidate;
     if (!isFile(candidate)) candidate = Buch;
     if (!isFile(candidate)) return;
 
