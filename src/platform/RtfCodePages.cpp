@@ -340,7 +340,12 @@ QString decodeDoubleByte(int codePage, QByteArrayView bytes) {
     if (!name) return QString(bytes.size(), QChar(0xFFFD));
     QStringDecoder decoder(name);
     if (!decoder.isValid()) return QString(bytes.size(), QChar(0xFFFD));
-    return decoder.decode(bytes);
+    // A line end after the bytes makes a lead byte cut off at the end give a replacement character
+    // (the converter would otherwise keep it back for more input); no trail byte is below 0x40.
+    QString text = decoder.decode(bytes.toByteArray() + '\n');
+    if (text.endsWith(u'\n')) text.chop(1);
+    text.replace(QChar(0x1A), QChar::ReplacementCharacter);  // the converter's substitute character
+    return text;
 }
 
 int encodeSingleByte(int codePage, char16_t c) {

@@ -147,6 +147,12 @@ RtfDocument RtfDocument::fromPlainText(const QString& text) {
     if (start < n) {
         addLine(n);
         doc.d->lastEnded = false;
+        // A last line without its end that holds nothing (only NUL) is no paragraph: no RTF could
+        // carry it.
+        if (doc.d->paragraphs.back().runs.empty()) {
+            doc.d->paragraphs.pop_back();
+            doc.d->lastEnded = true;
+        }
     }
     return doc;
 }
@@ -212,13 +218,22 @@ int RtfDocument::fontIndex(const QString& name) {
 
 void RtfDocument::appendParagraph(RtfParagraph paragraph) { d->paragraphs.push_back(std::move(paragraph)); }
 
-void RtfDocument::setLastParagraphEnded(bool ended) { d->lastEnded = ended; }
+void RtfDocument::setLastParagraphEnded(bool ended) {
+    d->lastEnded = ended;
+    // An empty paragraph without its end cannot be written; it is left out.
+    if (!ended && !d->paragraphs.empty() && d->paragraphs.back().text().isEmpty()) {
+        d->paragraphs.pop_back();
+        d->lastEnded = true;
+    }
+}
 
 bool looksLikeRtf(QByteArrayView bytes) { return startsWithRtf(bytes, skipBlanks(bytes)); }
 
 bool looksLikeRtf(QStringView text) { return startsWithRtf(text, skipBlanks(text)); }
 
 QString shiftFontSizes(const QString& rtf, int k) { return shiftSizes<QString>(QStringView(rtf), k); }
+
+QString shiftRtfFontSizes(const QString& rtf, int k) { return shiftSizes<QString>(QStringView(rtf), k); }
 
 QByteArray shiftFontSizes(QByteArrayView rtf, int k) { return shiftSizes<QByteArray>(rtf, k); }
 

@@ -118,6 +118,7 @@ public:
     // Building a document (from a text view's content): fonts are found or added by name.
     int fontIndex(const QString& name);
     void appendParagraph(RtfParagraph paragraph);
+    // An empty last paragraph without its end is dropped (no RTF can carry it).
     void setLastParagraphEnded(bool ended);
 
     struct Data;
@@ -132,6 +133,8 @@ bool looksLikeRtf(QStringView text);
 
 // Adds k to every "\fsN" with 16 <= N <= 140 in an RTF text, each word once.
 QString shiftFontSizes(const QString& rtf, int k);
+// The same under a name no other text kind shares (the HTML composer has a shiftFontSizes too).
+QString shiftRtfFontSizes(const QString& rtf, int k);
 QByteArray shiftFontSizes(QByteArrayView rtf, int k);
 inline QByteArray shiftFontSizes(const QByteArray& rtf, int k) { return shiftFontSizes(QByteArrayView(rtf), k); }
 

@@ -521,6 +521,7 @@ void Reader::put(char16_t c) { put(QStringView(&c, 1)); }
 
 template <typename Chars>
 void Reader::putText(Chars s) {
+    if (s.isEmpty()) return;
     if (m_highSurrogate && !(s.size() == 2 && QChar(s[0]).isHighSurrogate())) {
         m_highSurrogate = 0;
         put(QChar::ReplacementCharacter);

@@ -33,9 +33,10 @@ QTextCharFormat charFormatOf(const RtfDocument& doc, const RtfCharFormat& f) {
 
 QTextBlockFormat blockFormatOf(const RtfParaFormat& p) {
     QTextBlockFormat b;
-    static constexpr Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
-                                               Qt::AlignJustify};
-    b.setAlignment(kAlign[p.align] | Qt::AlignAbsolute);
+    // Left and right are meant on the page, also in a right-to-left paragraph.
+    static constexpr Qt::Alignment kAlign[] = {Qt::AlignLeft | Qt::AlignAbsolute, Qt::AlignHCenter,
+                                               Qt::AlignRight | Qt::AlignAbsolute, Qt::AlignJustify};
+    b.setAlignment(kAlign[p.align]);
     b.setLeftMargin(p.leftIndent / kTwipsPerPixel);
     b.setRightMargin(p.rightIndent / kTwipsPerPixel);
     b.setTextIndent(p.firstIndent / kTwipsPerPixel);

@@ -151,7 +151,9 @@ void Writer::paragraph(const RtfParagraph& p, bool ended) {
         m_out += '{';
         charFormat(r.format);
         m_out += ' ';
-        text(r.text, r.format.font >= 0 ? m_codePages[r.format.font] : m_doc.codePage);
+        // A run without a font is read back in the default font, so its text goes in that one's code page.
+        const int font = r.format.font >= 0 ? r.format.font : m_doc.defaultFont;
+        text(r.text, font >= 0 ? m_codePages[font] : m_doc.codePage);
         m_out += '}';
     }
     if (ended) m_out += "\\par\n";

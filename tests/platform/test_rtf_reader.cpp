@@ -60,6 +60,8 @@ const TextCase kTextCases[] = {
     {"UnicodeWithFallbackSkipped", "{\\rtf1\\ansi\\uc1 A\\u8364?B\\par}", {QString::fromUtf8("A€B")}},
     {"UcTwoSkipsTwoFallbacks", "{\\rtf1\\ansi\\uc2\\u8364\\'80\\'80C\\par}", {QString::fromUtf8("€C")}},
     {"UcZeroSkipsNothing", "{\\rtf1\\ansi{\\uc0\\u228}E\\par}", {QString::fromUtf8("äE")}},
+    {"DoubleByteLeadByteCutOff",
+     "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}\\f0 \\'82\\'a0\\'82}", {QString::fromUtf8("あ\uFFFD")}},
     {"UcIsKeptPerGroup", "{\\rtf1\\ansi\\uc1{\\uc0 \\u228}\\u246?x\\par}", {QString::fromUtf8("äöx")}},
     {"NegativeUnicode", "{\\rtf1\\ansi\\u-4064?\\par}", {QString(QChar(0xF020))}},
     {"SurrogatePair", "{\\rtf1\\ansi\\u-10179?\\u-8704?\\par}", {QString::fromUtf8("😀")}},
@@ -180,6 +182,10 @@ TEST(RtfReader, PlainTextEndsParagraphsWithCrLf) {
     EXPECT_EQ(RtfDocument::fromRtf("{\\rtf1 a\\par b}").plainText(), "a\r\nb");
     EXPECT_EQ(RtfDocument::fromPlainText("x\r\ny\nz\r\n").plainText(), "x\r\ny\r\nz\r\n");
     EXPECT_EQ(RtfDocument::fromPlainText("x\r\n\r\n").paragraphCount(), 2);
+    // NUL is no text; a last line of nothing but NUL is no paragraph.
+    const RtfDocument nul = RtfDocument::fromPlainText(QString::fromLatin1("a\0b\r\n\0", 7));
+    EXPECT_EQ(nul.plainText(), "ab\r\n");
+    EXPECT_EQ(RtfDocument::fromRtf(nul.rangeToRtf(0, 1)).plainText(), "ab\r\n");
 }
 
 }  // namespace

@@ -90,6 +90,15 @@ TEST(RtfWriter, TextIsEscapedForTheRunsCodePage) {
     EXPECT_EQ(back.paragraphText(1), QString::fromUtf8("д€"));
 }
 
+TEST(RtfWriter, TextReadBeforeTheFontTableKeepsItsCharacters) {
+    // The first run has no font yet (code page 1252); written back it is read in the default font,
+    // whose charset is Cyrillic, so it must be written for that one.
+    const RtfDocument d = RtfDocument::fromRtf("{\\rtf1\\ansi\\deff0 \\'e6{\\fonttbl{\\f0\\fcharset204 X;}}\\'e6\\par}");
+    ASSERT_EQ(d.paragraphText(0), QString::fromUtf8("æж"));
+    EXPECT_EQ(RtfDocument::fromRtf(d.toRtf()).paragraphText(0), d.paragraphText(0));
+    EXPECT_EQ(RtfDocument::fromRtf(d.rangeToRtf(0, 1)).paragraphText(0), d.paragraphText(0));
+}
+
 TEST(RtfWriter, RangesOutsideTheDocumentGiveAnEmptyDocument) {
     const RtfDocument d = RtfDocument::fromRtf("{\\rtf1 a\\par b\\par}");
     EXPECT_EQ(RtfDocument::fromRtf(d.rangeToRtf(5, 1)).paragraphCount(), 0);
