@@ -6,25 +6,8 @@
 #include "platform/ui/HtmlViewHost.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kelvano {
-
-namespace {
-
-// Replaces the document in one step, so a failed write leaves the last page as it was.
-bool writeDocument(const QString& path, const QString& text) {
-    const QByteArray bytes = toAsciiHtml(text);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
-}  // namespace
 
 void frmTip::TippHTML() {
     ComposerInput in;
@@ -54,7 +37,9 @@ void frmTip::TippHTML() {
     htmlStatus.stationeryMark = page.stationeryMark;
 
     const QString path = ProgramFolder::writePath(htmlDocumentName());
-    writeDocument(path, page.document + QStringLiteral("\r\n"));
+    // ASCII with character references: right whatever charset the head declares. Written in one
+    // step, so a failed write leaves the last page as it was.
+    writeText(path, QString::fromLatin1(toAsciiHtml(page.document + QStringLiteral("\r\n"))));
     WebBrowser1->setHomePage(path);
     WebBrowser1->Navigate(path);
 }
