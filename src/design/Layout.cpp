@@ -30,16 +30,17 @@ void placeFrameAndTextArea(const LayoutQuantities& q, bool stripBelow, WindowGeo
     place(g.Slider1, {0, q.H, q.W, g.Slider1.height});
 }
 
-void placeButtonRow(WindowGeometry& g) {
+// `extraWidth` counts in the width test; the packed row starts `packedGap` behind the check box.
+void placeButtonRow(WindowGeometry& g, int extraWidth, int packedGap) {
     const TwipsRect& chk = g.chkLoadTipsAtStartup;
-    if (buttonRowRightAligned(g)) {
+    if (buttonRowRightAligned(g, extraWidth)) {
         g.cmdOKA.left = g.Picture3.width - g.cmdOKA.width - 200;
         g.cmdNextTipA.left = g.cmdOKA.left - g.cmdNextTipA.width - 200;
         g.CommandVorA.left = g.cmdNextTipA.left - g.CommandVorA.width;
         g.CommandZurückA.left = g.CommandVorA.left - g.CommandZurückA.width;
         g.NoteA.left = g.CommandZurückA.left - g.NoteA.width;
     } else {
-        g.NoteA.left = chk.left + chk.width + chk.left;
+        g.NoteA.left = chk.left + chk.width + packedGap;
         g.CommandZurückA.left = g.NoteA.left + g.NoteA.width;
         g.CommandVorA.left = g.CommandZurückA.left + g.CommandZurückA.width;
         g.cmdNextTipA.left = g.CommandVorA.left + g.CommandVorA.width;
@@ -76,17 +77,28 @@ LayoutQuantities layoutQuantities(int innerWidth, int innerHeight, int statusBar
     return q;
 }
 
-bool buttonRowRightAligned(const WindowGeometry& g) {
+bool buttonRowRightAligned(const WindowGeometry& g, int extraWidth) {
     const TwipsRect& chk = g.chkLoadTipsAtStartup;
-    return g.Picture1.width >= chk.left + chk.width + 4 * g.CommandZurück.width + g.cmdNextTip.width + 400;
+    return g.Picture1.width >=
+           chk.left + chk.width + 4 * g.CommandZurück.width + g.cmdNextTip.width + 400 + extraWidth;
 }
 
 WindowGeometry arrangeWindow(const LayoutQuantities& q, const LayoutSwitches& switches, WindowGeometry g) {
     placeFrameAndTextArea(q, switches.schalterFront, g);
-    placeButtonRow(g);
+    placeButtonRow(g, 0, g.chkLoadTipsAtStartup.left);
     const TwipsRect& p = g.Picture1;
     place(g.Labeltext, {p.left + 200, p.top + 200, p.width - 400, p.height - 200});
     place(g.Labeltextb, {g.Labeltext.left + 25, g.Labeltext.top - 25, g.Labeltext.width, g.Labeltext.height});
+    return g;
+}
+
+WindowGeometry arrangeDesignerWindow(const LayoutQuantities& q, const LayoutSwitches& switches, WindowGeometry g,
+                                     int mainCheckBoxLeft) {
+    g.ImageSchalterfront.left = g.chkLoadTipsAtStartup.left + g.chkLoadTipsAtStartup.width;
+    g.ImageSchalterfront.top = 0;
+    placeFrameAndTextArea(q, switches.schalterFront, g);
+    g.chkLoadTipsAtStartup.left = mainCheckBoxLeft;
+    placeButtonRow(g, g.ImageSchalterfront.width, g.ImageSchalterfront.width);
     return g;
 }
 

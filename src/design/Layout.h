@@ -23,6 +23,7 @@ struct WindowGeometry {
     TwipsRect NoteA, CommandZurückA, CommandVorA, cmdNextTipA, cmdOKA;
     TwipsRect Note, CommandZurück, CommandVor, cmdNextTip, cmdOK;
     TwipsRect Labeltext, Labeltextb;
+    TwipsRect ImageSchalterfront;  // only the designer window has this switch symbol in its strip
 };
 
 struct LayoutSwitches {
@@ -45,12 +46,20 @@ struct LayoutQuantities {
 LayoutQuantities layoutQuantities(int innerWidth, int innerHeight, int statusBarHeight, const WindowGeometry& g,
                                   const LayoutSwitches& switches);
 
-// True when the text area is wide enough for the button row at the right end of the strip.
-bool buttonRowRightAligned(const WindowGeometry& g);
+// True when the text area is wide enough for the button row at the right end of the strip;
+// `extraWidth` is what else stands in the strip beside the check box.
+bool buttonRowRightAligned(const WindowGeometry& g, int extraWidth = 0);
 
 // The window arranged: every control placed in order; a placement whose width or height comes
 // out negative is skipped and that control keeps its rectangle in `g`.
 WindowGeometry arrangeWindow(const LayoutQuantities& q, const LayoutSwitches& switches, WindowGeometry g);
+
+// The designer window's arrangement: as arrangeWindow(), but first the switch symbol
+// ImageSchalterfront moves behind the check box, the check box then takes the main window's left
+// edge `mainCheckBoxLeft`, the symbol's width counts in the width test and opens the packed row,
+// and there are no overlay labels.
+WindowGeometry arrangeDesignerWindow(const LayoutQuantities& q, const LayoutSwitches& switches, WindowGeometry g,
+                                     int mainCheckBoxLeft);
 
 // Keeps a window on a screen of the given size: too wide or too high is cut to the screen, then a
 // window reaching past the right or bottom edge is moved back. Edges below 0 stay.

@@ -143,6 +143,11 @@ void frmTip::connectDesignCommands() {
     // Hover: each twin lies above its clickable image and hides when the pointer reaches it,
     // uncovering the image beneath in its hover look.
     for (ImageControl* twin : {NoteA, CommandZurückA, CommandVorA, cmdNextTipA, cmdOKA}) twin->raise();
+    // A move over a button is the button's alone: passed on to the strip and the window it would
+    // restore the normal look at once.
+    for (ImageControl* image : {NoteA, Note, CommandZurückA, CommandZurück, CommandVorA, CommandVor, cmdNextTipA,
+                                cmdNextTip, cmdOKA, cmdOK})
+        image->setAttribute(Qt::WA_NoMousePropagation);
     for (ImageControl* image : {Image1, Note, NoteA})
         connect(image, &ImageControl::mouseMoved, this, [this] { Nullschalter(); });
     connect(Text1, &RichTextView::mouseMoved, this, [this] { Nullschalter(); });

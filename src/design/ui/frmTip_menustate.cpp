@@ -3,6 +3,7 @@
 
 #include "design/DesignTable.h"
 #include "design/MenuState.h"
+#include "design/ui/Info.h"
 #include "desktop/ui/Aurelanmusik.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/HtmlViewHost.h"
@@ -77,6 +78,13 @@ void frmTip::Menüchecken() {
     }
 }
 
-void frmTip::mnuInfo_Click() {}
+// The designer opens beside this window without blocking it; the clock rests while it is open.
+void frmTip::mnuInfo_Click() {
+    Timer1->stop();
+    if (!info) info = new Info(*this);
+    info->show();
+    info->raise();
+    info->activateWindow();
+}
 
 }  // namespace kelvano
