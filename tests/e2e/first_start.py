@@ -63,7 +63,7 @@ p = subprocess.Popen([program], env=env)
 app = find_app()
 wait_for(lambda: any("Nicht gefunden:" in t for t in texts(app)), "the not-found text")
 all_text = texts(app)
-assert any(t.endswith("  Nicht gefunden.") for t in all_text), "panel 1 names the missing file"
+assert any(t.startswith("0  Nicht gefunden.") for t in all_text), "panel 1 names the missing file"
 press(app, "Beenden")
 p.wait(timeout=20)
 row = sqlite3.connect(db_path).execute(

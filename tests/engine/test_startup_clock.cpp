@@ -15,7 +15,8 @@ TEST(Startup, FirstStartWithoutSettingsShowsTheNotFoundTextForZero) {
     w.start();
     EXPECT_EQ(w.form->Buch, QStringLiteral("0"));
     EXPECT_TRUE(w.form->Text1->Text().startsWith(QStringLiteral("Nicht gefunden:\r\n0\r\n")));
-    EXPECT_TRUE(panel(w, 1).endsWith(QStringLiteral("  Nicht gefunden.")));
+    // The menu state appends the seconds mark behind the message.
+    EXPECT_EQ(panel(w, 1), QStringLiteral("0  Nicht gefunden.   Sek:0"));
     EXPECT_TRUE(w.form->isVisible());
     EXPECT_TRUE(w.form->Picture3->isVisible());
     EXPECT_EQ(w.form->clock.Start, 0);
@@ -72,7 +73,9 @@ TEST(Clock, OneSecondStepsEverySecondCountedSecondInFullMode) {
     const QString src = w.sandbox.file(QStringLiteral("zehn.txt"), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n");
     w.settings().write(keys::LetzteDatei, src);
     w.start();
-    w.form->StartTipp = true;
+    w.form->CommandVor_Click();  // the first step forwards reads all ten lines
+    ASSERT_TRUE(w.form->StartTipp);
+    ASSERT_EQ(w.form->pages.TippsNurText.size(), 10);
     w.form->TippIndex = 4;
     w.form->clock.Sekunden = 0;
     w.form->clock.Uhr.clear();
@@ -98,7 +101,8 @@ TEST(Clock, DirectionSettingChoosesTheStepAndOtherValuesDoNothing) {
         w.settings().write(keys::LetzteDatei, src);
         w.start();
         w.settings().write(keys::NaechsteSeite, QString::fromLatin1(direction));
-        w.form->StartTipp = true;
+        w.form->CommandVor_Click();
+        ASSERT_EQ(w.form->pages.TippsNurText.size(), 6);
         w.form->TippIndex = 3;
         w.form->clock.Sekunden = 5;  // past the setting: the next new second steps
         w.tick(1);
