@@ -46,12 +46,13 @@ QTextBlockFormat blockFormatOf(const RtfParaFormat& p) {
     return b;
 }
 
-RtfCharFormat modelFormatOf(RtfDocument& doc, const QTextCharFormat& c) {
+// Text without a font of its own is in the document's default font (the view's plain font).
+RtfCharFormat modelFormatOf(RtfDocument& doc, const QTextCharFormat& c, const QFont& base) {
     RtfCharFormat f;
     const QStringList families = c.fontFamilies().toStringList();
-    const QString family = families.isEmpty() ? c.font().family() : families.front();
+    const QString family = families.isEmpty() ? base.family() : families.front();
     if (!family.isEmpty()) f.font = doc.fontIndex(family);
-    const double points = c.hasProperty(QTextFormat::FontPointSize) ? c.fontPointSize() : c.font().pointSizeF();
+    const double points = c.hasProperty(QTextFormat::FontPointSize) ? c.fontPointSize() : base.pointSizeF();
     if (points > 0) f.size = std::clamp(static_cast<int>(points * 2 + 0.5), 2, 3276);
     f.bold = c.fontWeight() >= QFont::Bold;
     f.italic = c.fontItalic();
@@ -119,6 +120,7 @@ RtfDocument rtfFromTextDocument(const QTextDocument& source, int from, int to) {
     if (to < 0 || to > end) to = end;
     from = std::clamp(from, 0, end);
     if (from >= to) return doc;
+    const QFont base = source.defaultFont();
     bool ended = false;
     for (QTextBlock block = source.findBlock(from); block.isValid() && block.position() <= to;
          block = block.next()) {
@@ -126,13 +128,14 @@ RtfDocument rtfFromTextDocument(const QTextDocument& source, int from, int to) {
         if (block.position() == to && block.position() > from) break;
         RtfParagraph p;
         p.format = modelFormatOf(block.blockFormat());
-        p.endFormat = modelFormatOf(doc, block.charFormat());
+        p.endFormat = modelFormatOf(doc, block.charFormat(), base);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment frag = it.fragment();
             const int a = std::max(frag.position(), from);
             const int b = std::min(frag.position() + frag.length(), to);
             if (a >= b) continue;
-            RtfRun run{modelText(frag.text().mid(a - frag.position(), b - a)), modelFormatOf(doc, frag.charFormat())};
+            RtfRun run{modelText(frag.text().mid(a - frag.position(), b - a)),
+                       modelFormatOf(doc, frag.charFormat(), base)};
             if (!p.runs.empty() && p.runs.back().format == run.format) p.runs.back().text += run.text;
             else p.runs.push_back(std::move(run));
         }

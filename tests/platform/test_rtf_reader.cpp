@@ -121,6 +121,22 @@ TEST(RtfReader, DeepNestingIsReadWithoutExhaustingTheStack) {
     EXPECT_FALSE(d.paragraph(0).runs.back().format.bold);
 }
 
+TEST(RtfReader, TablesAreBounded) {
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl";
+    for (int i = 0; i < 10000; ++i) rtf += "{\\f" + QByteArray::number(i) + " F" + QByteArray::number(i) + ";}";
+    rtf += "{\\f20000 " + QByteArray(5000, 'N') + ";}}{\\colortbl;";
+    for (int i = 0; i < 10000; ++i) rtf += "\\red1\\green2\\blue3;";
+    rtf += "}\\f9999\\cf9999 x\\par}";
+    const RtfDocument d = RtfDocument::fromRtf(rtf);
+    EXPECT_EQ(d.fonts().size(), 4096u);
+    EXPECT_EQ(d.paragraphText(0), "x");
+    // A font past the limit is not known; its text is in the default font.
+    EXPECT_EQ(d.paragraph(0).runs[0].format.font, 0);
+    EXPECT_EQ(d.paragraph(0).runs[0].format.color, RtfCharFormat::Auto);
+    const RtfDocument longName = RtfDocument::fromRtf("{\\rtf1{\\fonttbl{\\f0 " + QByteArray(5000, 'N') + ";}}\\f0 x}");
+    EXPECT_EQ(longName.fonts()[0].name.size(), 256);
+}
+
 TEST(RtfReader, KeepsFormattingAndTables) {
     const RtfDocument d = RtfDocument::fromRtf(
         "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl {\\f0\\fswiss\\fprq2\\fcharset0 Arial;}"

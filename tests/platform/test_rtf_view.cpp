@@ -147,6 +147,11 @@ TEST(RichTextView, PlainTextUsesThePlainFont) {
     EXPECT_EQ(v.document()->blockCount(), 2);
     EXPECT_DOUBLE_EQ(v.font().pointSizeF(), 14.0);
     EXPECT_EQ(v.Text(), "eins\r\nzwei");
+    // As RTF the plain text carries the plain font.
+    const RtfDocument asRtf = RtfDocument::fromRtf(rtfBytes(v.TextRTF()));
+    ASSERT_EQ(asRtf.paragraphCount(), 2);
+    EXPECT_EQ(asRtf.fonts()[asRtf.paragraph(0).runs[0].format.font].name, "Arial");
+    EXPECT_EQ(asRtf.paragraph(0).runs[0].format.size, 28);
     v.setText(QStringLiteral("a\r\n"));
     EXPECT_EQ(v.document()->blockCount(), 1);
     EXPECT_EQ(v.Text(), "a\r\n");
