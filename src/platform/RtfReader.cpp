@@ -4,13 +4,12 @@
 
 #include "platform/RtfCodePages.h"
 #include "platform/RtfDocumentData.h"
+#include "platform/RtfKeywords.h"
 #include "platform/RtfTokenizer.h"
 
 #include <QHash>
 
 #include <algorithm>
-#include <string_view>
-#include <unordered_map>
 
 namespace kelvano::rtf {
 
@@ -22,76 +21,6 @@ constexpr int kMaxFontName = 256;
 constexpr int kMaxIndent = 31680;  // 22 inches in twips
 constexpr int kMinSize = 2;        // half points
 constexpr int kMaxSize = 3276;
-
-enum class Kw : std::uint8_t {
-    // header and tables
-    Ansi, Mac, Pc, Pca, AnsiCpg, Deff, FontTable, ColorTable, Font, FCharset, Cpg, FamNil, FamRoman,
-    FamSwiss, FamModern, FamScript, FamDecor, FamTech, FamBidi, Red, Green, Blue,
-    // destinations
-    Skip, FldInst, FldRslt, Object, Result, Upr, Ud,
-    // character formatting
-    Plain, Bold, Italic, Underline, UnderlineNone, Strike, Hidden, FontSize, Color, Highlight, Super,
-    Sub, NoSuperSub, Up, Dn, Uc, U,
-    // paragraph formatting
-    Pard, Ql, Qc, Qr, Qj, Li, Ri, Fi, Sb, Sa, RtlPar, LtrPar,
-    // structure and special characters
-    Par, Cell, Row, Sect, Page, Line, Tab, EmDash, EnDash, EmSpace, EnSpace, QmSpace, Bullet, LQuote,
-    RQuote, LDblQuote, RDblQuote, Zwj, Zwnj, LtrMark, RtlMark,
-};
-
-const std::unordered_map<std::string_view, Kw>& keywords() {
-    static const std::unordered_map<std::string_view, Kw> table = [] {
-        std::unordered_map<std::string_view, Kw> t{
-            {"ansi", Kw::Ansi}, {"mac", Kw::Mac}, {"pc", Kw::Pc}, {"pca", Kw::Pca},
-            {"ansicpg", Kw::AnsiCpg}, {"deff", Kw::Deff}, {"fonttbl", Kw::FontTable},
-            {"colortbl", Kw::ColorTable}, {"f", Kw::Font}, {"fcharset", Kw::FCharset}, {"cpg", Kw::Cpg},
-            {"fnil", Kw::FamNil}, {"froman", Kw::FamRoman}, {"fswiss", Kw::FamSwiss},
-            {"fmodern", Kw::FamModern}, {"fscript", Kw::FamScript}, {"fdecor", Kw::FamDecor},
-            {"ftech", Kw::FamTech}, {"fbidi", Kw::FamBidi}, {"red", Kw::Red}, {"green", Kw::Green},
-            {"blue", Kw::Blue}, {"fldinst", Kw::FldInst}, {"fldrslt", Kw::FldRslt},
-            {"object", Kw::Object}, {"result", Kw::Result}, {"upr", Kw::Upr}, {"ud", Kw::Ud},
-            {"plain", Kw::Plain}, {"b", Kw::Bold}, {"i", Kw::Italic}, {"ulnone", Kw::UnderlineNone},
-            {"strike", Kw::Strike}, {"striked", Kw::Strike}, {"v", Kw::Hidden}, {"fs", Kw::FontSize},
-            {"cf", Kw::Color}, {"highlight", Kw::Highlight}, {"cb", Kw::Highlight},
-            {"chcbpat", Kw::Highlight}, {"super", Kw::Super}, {"sub", Kw::Sub},
-            {"nosupersub", Kw::NoSuperSub}, {"up", Kw::Up}, {"dn", Kw::Dn}, {"uc", Kw::Uc}, {"u", Kw::U},
-            {"pard", Kw::Pard}, {"ql", Kw::Ql}, {"qc", Kw::Qc}, {"qr", Kw::Qr}, {"qj", Kw::Qj},
-            {"qd", Kw::Qj}, {"li", Kw::Li}, {"lin", Kw::Li}, {"ri", Kw::Ri}, {"rin", Kw::Ri},
-            {"fi", Kw::Fi}, {"sb", Kw::Sb}, {"sa", Kw::Sa}, {"rtlpar", Kw::RtlPar},
-            {"ltrpar", Kw::LtrPar}, {"par", Kw::Par}, {"cell", Kw::Cell}, {"nestcell", Kw::Cell},
-            {"row", Kw::Row}, {"nestrow", Kw::Row}, {"sect", Kw::Sect}, {"page", Kw::Page},
-            {"line", Kw::Line}, {"tab", Kw::Tab}, {"emdash", Kw::EmDash}, {"endash", Kw::EnDash},
-            {"emspace", Kw::EmSpace}, {"enspace", Kw::EnSpace}, {"qmspace", Kw::QmSpace},
-            {"bullet", Kw::Bullet}, {"lquote", Kw::LQuote}, {"rquote", Kw::RQuote},
-            {"ldblquote", Kw::LDblQuote}, {"rdblquote", Kw::RDblQuote}, {"zwj", Kw::Zwj},
-            {"zwnj", Kw::Zwnj}, {"ltrmark", Kw::LtrMark}, {"rtlmark", Kw::RtlMark},
-        };
-        // Destinations whose text is not part of the content.
-        for (const char* name :
-             {"stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
-              "footerr", "footerf", "pict", "footnote", "annotation", "xe", "tc", "tcn", "txe",
-              "bkmkstart", "bkmkend", "listtable", "listoverridetable", "revtbl", "rsidtbl", "generator",
-              "pntext", "listtext", "pn", "pnseclvl", "shp", "shpgrp", "shpinst", "shprslt", "shptxt",
-              "do", "nonshppict", "shppict", "nesttableprops", "nonesttables", "template", "userprops",
-              "docvar", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn", "field_inst",
-              "filetbl", "pgdsctbl", "private", "themedata", "colorschememapping", "latentstyles",
-              "datastore", "xmlnstbl", "mmathPr", "background", "formfield", "datafield", "objdata",
-              "objclass", "objname", "title", "subject", "author", "operator", "keywords", "comment",
-              "doccomm", "company", "manager", "category", "hlinkbase", "atnid", "atnauthor", "atrfstart",
-              "atrfend", "atnref", "atndate", "atnicn", "atnparent", "fchars", "lchars", "protusertbl",
-              "wgrffmtfilter", "passwordhash", "oldcprops", "oldpprops", "oldsprops", "oldtprops",
-              "blipuid", "picprop", "sp", "sn", "sv", "ud_skip"}) {
-            t.emplace(name, Kw::Skip);
-        }
-        for (const char* name : {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave",
-                                 "ulldash", "ulth", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd",
-                                 "ulthldash", "ululdbwave", "ulw", "ulwave"}) {
-            t.emplace(name, Kw::Underline);
-        }
-        return t;
-    }();
-    return table;
-}
 
 enum class Dest : std::uint8_t { Text, Skip, FontTable, ColorTable };
 // A skipped destination that gives back text at one inner word (an object's result, a "\upr"'s
@@ -246,14 +175,13 @@ void Reader::pop() {
 }
 
 void Reader::word(const Token& t, bool starred) {
-    const auto& table = keywords();
-    const auto it = table.find(std::string_view(t.text.data(), static_cast<size_t>(t.text.size())));
-    if (it == table.end()) {
+    const std::optional<Kw> found = findKeyword(t.text);
+    if (!found) {
         // "\*" before a word we do not know: the whole group is to be ignored.
         if (starred) m_st.dest = Dest::Skip;
         return;
     }
-    const Kw kw = it->second;
+    const Kw kw = *found;
     const int p = t.param;
     const bool on = !t.hasParam || p != 0;
     if (starred && kw != Kw::Ud && kw != Kw::FldInst) {

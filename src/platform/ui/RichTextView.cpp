@@ -46,8 +46,8 @@ void RichTextView::setText(const QString& text) {
     m_model = std::move(doc);
     m_isRtf = false;
     QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (shown.endsWith(u'\n') || shown.endsWith(u'\r')) shown.chop(1);  // the last line's end opens no line
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    if (shown.endsWith(u'\n')) shown.chop(1);  // the last line's end opens no line
     setPlainText(shown);
     document()->setModified(false);
 }
