@@ -13,8 +13,8 @@ QList<BitmapSpec> buildCatalogue() {
     for (const ButtonSetSpec& set : kButtonSets) {
         for (QStringView suffix : kButtonSuffixes) {
             const bool wide = suffix.startsWith(u"Seite");
-            all.append({bitmapKey(set.prefix.toString() + suffix.toString()), wide ? set.seiteWidth : set.square, set.square,
-                        set.depth});
+            all.append({bitmapKey(set.prefix.toString() + suffix.toString()),
+                        wide ? set.seiteWidth : set.square, set.square, set.depth});
         }
     }
     for (const PictureSpec& p : kPictures) all.append({bitmapKey(p.name), p.width, p.height, p.depth});

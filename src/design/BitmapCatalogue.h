@@ -40,8 +40,9 @@ inline constexpr std::array<ButtonSetSpec, 7> kButtonSets{{
 
 // The ten pictures of a set, in the order the design step loads them: "-" is a button's normal
 // look, "_" its hover look (for the note: music off and music on).
-inline constexpr std::array<QStringView, 10> kButtonSuffixes{u"Note-", u"Note_", u"Links-", u"Links_", u"Rechts-",
-                                                            u"Rechts_", u"Seite-", u"Seite_", u"Ende-", u"Ende_"};
+inline constexpr std::array<QStringView, 10> kButtonSuffixes{u"Note-",   u"Note_",   u"Links-", u"Links_",
+                                                             u"Rechts-", u"Rechts_", u"Seite-", u"Seite_",
+                                                             u"Ende-",   u"Ende_"};
 
 struct BackgroundSpec {
     QStringView name;

@@ -16,7 +16,9 @@ const DesignRow* designRow(int number) {
     return nullptr;
 }
 
-QString buttonBitmapName(QStringView buttonSet, QStringView suffix) { return buttonSet.toString() + suffix.toString(); }
+QString buttonBitmapName(QStringView buttonSet, QStringView suffix) {
+    return buttonSet.toString() + suffix.toString();
+}
 
 bool designApplied(QStringView mark) { return leadingNumber(mark) == 1; }
 

@@ -5,16 +5,26 @@ namespace kelvano {
 QList<QStringView> secondsMarks(int seconds) {
     if (seconds <= 0) return {u"mnuHTMLSekunden0", u"mnuPSekunden0"};
     switch (seconds) {
-    case 1: return {u"mnuHTMLSekunden1", u"mnuPSekunden1"};
-    case 5: return {u"mnuHTMLSekunden5", u"mnuPSekunden5"};
-    case 7: return {u"mnuHTMLSekunden7", u"mnuPSekunden7"};
-    case 10: return {u"mnuHTMLSekunden10"};
-    case 15: return {u"mnuHTMLSekunden15"};
-    case 20: return {u"mnuHTMLSekunden20"};
-    case 30: return {u"mnuHTMLSekunden30"};
-    case 60: return {u"mnuHTMLSekunden60"};
-    case 180: return {u"mnuHTMLSekunden180"};
-    default: return {};
+        case 1:
+            return {u"mnuHTMLSekunden1", u"mnuPSekunden1"};
+        case 5:
+            return {u"mnuHTMLSekunden5", u"mnuPSekunden5"};
+        case 7:
+            return {u"mnuHTMLSekunden7", u"mnuPSekunden7"};
+        case 10:
+            return {u"mnuHTMLSekunden10"};
+        case 15:
+            return {u"mnuHTMLSekunden15"};
+        case 20:
+            return {u"mnuHTMLSekunden20"};
+        case 30:
+            return {u"mnuHTMLSekunden30"};
+        case 60:
+            return {u"mnuHTMLSekunden60"};
+        case 180:
+            return {u"mnuHTMLSekunden180"};
+        default:
+            return {};
     }
 }
 

@@ -11,19 +11,34 @@
 namespace kelvano {
 
 // The items whose check marks are removed first, in this order.
-inline constexpr std::array<QStringView, 20> kMarksCleared{
-    u"mnuBildübergang5", u"mnuBildübergang6", u"mnuBildübergang12", u"mnuBildübergang23",
-    u"mnuBriefpapierwechselautom", u"mnuStartdateiEinAus", u"mnuRekorder1", u"mnuRekorder2", u"mnuRekorder3",
-    u"mnuMusikEinAus", u"mnuGrau", u"mnuGrauWin", u"mnuGrau2", u"mnuGelb", u"mnuRosa", u"mnuBlau",
-    u"mnuHolzrahmen", u"mnuGrauFlach", u"mnuMonitor", u"mnuSchalterFront"};
+inline constexpr std::array<QStringView, 20> kMarksCleared{u"mnuBildübergang5",
+                                                           u"mnuBildübergang6",
+                                                           u"mnuBildübergang12",
+                                                           u"mnuBildübergang23",
+                                                           u"mnuBriefpapierwechselautom",
+                                                           u"mnuStartdateiEinAus",
+                                                           u"mnuRekorder1",
+                                                           u"mnuRekorder2",
+                                                           u"mnuRekorder3",
+                                                           u"mnuMusikEinAus",
+                                                           u"mnuGrau",
+                                                           u"mnuGrauWin",
+                                                           u"mnuGrau2",
+                                                           u"mnuGelb",
+                                                           u"mnuRosa",
+                                                           u"mnuBlau",
+                                                           u"mnuHolzrahmen",
+                                                           u"mnuGrauFlach",
+                                                           u"mnuMonitor",
+                                                           u"mnuSchalterFront"};
 
 // The seconds items of the menu and of the status-bar pop-up, cleared before the current one is
 // marked.
 inline constexpr std::array<QStringView, 15> kSecondsItems{
-    u"mnuHTMLSekunden0", u"mnuPSekunden0", u"mnuHTMLSekunden1", u"mnuPSekunden1", u"mnuHTMLSekunden5",
-    u"mnuPSekunden5", u"mnuHTMLSekunden7", u"mnuPSekunden7", u"mnuHTMLSekunden10", u"mnuPSekundenX",
-    u"mnuHTMLSekunden15", u"mnuHTMLSekunden20", u"mnuHTMLSekunden30", u"mnuHTMLSekunden60",
-    u"mnuHTMLSekunden180"};
+    u"mnuHTMLSekunden0",  u"mnuPSekunden0",     u"mnuHTMLSekunden1",  u"mnuPSekunden1",
+    u"mnuHTMLSekunden5",  u"mnuPSekunden5",     u"mnuHTMLSekunden7",  u"mnuPSekunden7",
+    u"mnuHTMLSekunden10", u"mnuPSekundenX",     u"mnuHTMLSekunden15", u"mnuHTMLSekunden20",
+    u"mnuHTMLSekunden30", u"mnuHTMLSekunden60", u"mnuHTMLSekunden180"};
 
 // The pop-up's extra item, shown for more than 7 seconds.
 inline constexpr QStringView kSecondsExtraItem = u"mnuPSekundenX";

@@ -58,15 +58,33 @@ TEST(DesignCatalogue, SizesAndDepthsAreThoseOfTheList) {
         int width, height, depth;
     };
     const Row rows[] = {
-        {u"GelbHintergrund", 500, 600, 8},  {u"Grau1Hintergrund", 500, 600, 8}, {u"GrauHintergrund", 500, 600, 24},
-        {u"RosaHintergrund", 500, 600, 8},  {u"BlauHintergrund", 500, 600, 24}, {u"HolzHintergrund", 500, 600, 24},
-        {u"Holz2Hintergrund", 500, 600, 24}, {u"RotHintergrund", 500, 600, 8},  {u"MintHintergrund", 500, 600, 8},
-        {u"GruenHintergrund", 500, 600, 24}, {u"GelbNote-", 40, 40, 8},         {u"GelbSeite_", 107, 40, 8},
-        {u"Grau1Seite-", 111, 40, 8},       {u"Grau1Ende_", 40, 40, 8},         {u"WinLinks-", 20, 20, 24},
-        {u"WinSeite_", 40, 20, 24},         {u"GrauRechts_", 50, 50, 24},       {u"GrauSeite-", 133, 50, 24},
-        {u"RosaSeite_", 107, 40, 24},       {u"BlauSeite-", 80, 40, 24},        {u"BlauNote_", 40, 40, 24},
-        {u"FlachSeite_", 133, 50, 24},      {u"FlachEnde-", 50, 50, 24},        {u"Testbild", 320, 240, 24},
-        {u"DIASHOW", 640, 480, 24},         {u"LED", 20, 20, 24},               {u"Frage", 20, 20, 24},
+        {u"GelbHintergrund", 500, 600, 8},
+        {u"Grau1Hintergrund", 500, 600, 8},
+        {u"GrauHintergrund", 500, 600, 24},
+        {u"RosaHintergrund", 500, 600, 8},
+        {u"BlauHintergrund", 500, 600, 24},
+        {u"HolzHintergrund", 500, 600, 24},
+        {u"Holz2Hintergrund", 500, 600, 24},
+        {u"RotHintergrund", 500, 600, 8},
+        {u"MintHintergrund", 500, 600, 8},
+        {u"GruenHintergrund", 500, 600, 24},
+        {u"GelbNote-", 40, 40, 8},
+        {u"GelbSeite_", 107, 40, 8},
+        {u"Grau1Seite-", 111, 40, 8},
+        {u"Grau1Ende_", 40, 40, 8},
+        {u"WinLinks-", 20, 20, 24},
+        {u"WinSeite_", 40, 20, 24},
+        {u"GrauRechts_", 50, 50, 24},
+        {u"GrauSeite-", 133, 50, 24},
+        {u"RosaSeite_", 107, 40, 24},
+        {u"BlauSeite-", 80, 40, 24},
+        {u"BlauNote_", 40, 40, 24},
+        {u"FlachSeite_", 133, 50, 24},
+        {u"FlachEnde-", 50, 50, 24},
+        {u"Testbild", 320, 240, 24},
+        {u"DIASHOW", 640, 480, 24},
+        {u"LED", 20, 20, 24},
+        {u"Frage", 20, 20, 24},
     };
     for (const Row& r : rows) {
         const QString name = QString::fromUtf16(r.name);
@@ -114,7 +132,8 @@ TEST(DesignCatalogue, NormalAndHoverLooksDifferVisibly) {
             for (int y = 0; y < normal.height(); ++y)
                 for (int x = 0; x < normal.width(); ++x) {
                     const QRgb a = normal.pixel(x, y), b = hover.pixel(x, y);
-                    const int d = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                    const int d = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                                  std::abs(qBlue(a) - qBlue(b));
                     if (d > 60) ++changed;
                 }
             EXPECT_GT(changed, normal.width() * normal.height() / 10);
@@ -131,7 +150,8 @@ TEST(DesignCatalogue, RestingButtonCornersHaveTheirStripColour) {
             const QString name = buttonBitmapName(row.buttonSet, suffix);
             const QImage image = designBitmap(name).toImage();
             const QRgb corner = image.pixel(0, 0);
-            EXPECT_LE(std::abs(qRed(corner) - qRed(row.strip)) + std::abs(qGreen(corner) - qGreen(row.strip)) +
+            EXPECT_LE(std::abs(qRed(corner) - qRed(row.strip)) +
+                          std::abs(qGreen(corner) - qGreen(row.strip)) +
                           std::abs(qBlue(corner) - qBlue(row.strip)),
                       9)
                 << name.toStdString() << " in design " << row.number;

@@ -18,7 +18,7 @@ bool shows(const QPixmap& picture, const char* bitmap) {
     return !picture.isNull() && picture.toImage() == designBitmap(QString::fromLatin1(bitmap)).toImage();
 }
 
-const char* const kDesignItems[] = {"mnuGelb", "mnuGrau", "mnuGrauWin", "mnuGrau2",
+const char* const kDesignItems[] = {"mnuGelb", "mnuGrau", "mnuGrauWin",    "mnuGrau2",
                                     "mnuRosa", "mnuBlau", "mnuHolzrahmen", "mnuGrauFlach"};
 
 // The one design item with a check mark, or "" when none has one.
@@ -102,14 +102,20 @@ TEST(DesignWindow, EveryDesignCommandWritesItsSettingsAndDropsTheFrame) {
         const char* background;
     };
     const Case cases[] = {
-        {"mnuGelb", "1", "5", "5", "GelbHintergrund"},          {"mnuGrau", "2", "5", "5", "Grau1Hintergrund"},
-        {"mnuGrauWin", "3", "5", "5", "GrauHintergrund"},       {"mnuGrau2", "4", "5", "5", "GrauHintergrund"},
-        {"mnuRosa", "5", "5", "5", "RosaHintergrund"},          {"mnuBlau", "6", "5", "5", "BlauHintergrund"},
-        {"mnuHolzrahmen", "7", "1", "5", "HolzHintergrund"},    {"mnuGrauFlach", "8", "1", "1", "Grau1Hintergrund"},
+        {"mnuGelb", "1", "5", "5", "GelbHintergrund"},
+        {"mnuGrau", "2", "5", "5", "Grau1Hintergrund"},
+        {"mnuGrauWin", "3", "5", "5", "GrauHintergrund"},
+        {"mnuGrau2", "4", "5", "5", "GrauHintergrund"},
+        {"mnuRosa", "5", "5", "5", "RosaHintergrund"},
+        {"mnuBlau", "6", "5", "5", "BlauHintergrund"},
+        {"mnuHolzrahmen", "7", "1", "5", "HolzHintergrund"},
+        {"mnuGrauFlach", "8", "1", "1", "Grau1Hintergrund"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        Window w(with({{keys::MonitorDesign, "5"}, {keys::SchalterFront, "5"}, {keys::DesignRahmen, "RotHintergrund"}}));
+        Window w(with({{keys::MonitorDesign, "5"},
+                       {keys::SchalterFront, "5"},
+                       {keys::DesignRahmen, "RotHintergrund"}}));
         ASSERT_TRUE(shows(w.form->Image1->picture(), "RotHintergrund"));
         w.form->mnu(QString::fromUtf8(c.item))->trigger();
         EXPECT_EQ(w.settings().text(reads::Design), c.design);
@@ -130,7 +136,8 @@ TEST(DesignWindow, StandardShowsDesignThreeButStoresZeroLast) {
     EXPECT_TRUE(shows(w.form->cmdOK->picture(), "WinEnde_"));
     QStringList order;
     for (const auto& [key, value] : w.settings().list(sections::Optionen)) {
-        if (key == u"Design" || key == u"Monitor-Design" || key == u"Design-Rahmen" || key == u"SchalterFront") {
+        if (key == u"Design" || key == u"Monitor-Design" || key == u"Design-Rahmen" ||
+            key == u"SchalterFront") {
             order << key;
             EXPECT_EQ(value, "0") << key.toStdString();
         }
@@ -141,11 +148,11 @@ TEST(DesignWindow, StandardShowsDesignThreeButStoresZeroLast) {
 
 TEST(DesignWindow, AFrameLiesOverTheCurrentDesignsStripAndButtons) {
     const std::pair<const char*, const char*> frames[] = {
-        {"mnuRahmenGelb", "GelbHintergrund"},   {"mnuRahmenGrau1", "Grau1Hintergrund"},
-        {"mnuRahmenGrau", "GrauHintergrund"},   {"mnuRahmenRosa", "RosaHintergrund"},
-        {"mnuRahmenBlau", "BlauHintergrund"},   {"mnuRahmenRot", "RotHintergrund"},
-        {"mnuRahmenGrün", "GruenHintergrund"},  {"mnuRahmenMint", "MintHintergrund"},
-        {"mnuRahmenHolz", "HolzHintergrund"},   {"mnuRahmenHolz2", "Holz2Hintergrund"},
+        {"mnuRahmenGelb", "GelbHintergrund"},  {"mnuRahmenGrau1", "Grau1Hintergrund"},
+        {"mnuRahmenGrau", "GrauHintergrund"},  {"mnuRahmenRosa", "RosaHintergrund"},
+        {"mnuRahmenBlau", "BlauHintergrund"},  {"mnuRahmenRot", "RotHintergrund"},
+        {"mnuRahmenGrün", "GruenHintergrund"}, {"mnuRahmenMint", "MintHintergrund"},
+        {"mnuRahmenHolz", "HolzHintergrund"},  {"mnuRahmenHolz2", "Holz2Hintergrund"},
     };
     Window w(with({{keys::Design, "6"}}));
     frmTip& f = *w.form;
@@ -276,7 +283,8 @@ TEST(DesignWindow, SavingThePositionStoresItAndRemovingItStoresZeros) {
     EXPECT_EQ(f.pos(), QPoint(0, 50));
 
     item->trigger();
-    for (const SettingRead& r : {reads::FensterPosLinks, reads::FensterPosOben, reads::FensterPosWeite, reads::FensterPosHoehe})
+    for (const SettingRead& r :
+         {reads::FensterPosLinks, reads::FensterPosOben, reads::FensterPosWeite, reads::FensterPosHoehe})
         EXPECT_EQ(w.settings().text(r), "0");
     EXPECT_FALSE(item->isChecked());
     EXPECT_EQ(f.pos(), QPoint(0, 50));
@@ -284,8 +292,10 @@ TEST(DesignWindow, SavingThePositionStoresItAndRemovingItStoresZeros) {
 
 TEST(DesignWindow, ASavedPositionIsUsedAtTheNextStartAndKeptOnTheScreen) {
     {
-        Window w(with({{keys::FensterPosLinks, "1501"}, {keys::FensterPosOben, "1200"},
-                       {keys::FensterPosWeite, "6000"}, {keys::FensterPosHoehe, "4500"}}));
+        Window w(with({{keys::FensterPosLinks, "1501"},
+                       {keys::FensterPosOben, "1200"},
+                       {keys::FensterPosWeite, "6000"},
+                       {keys::FensterPosHoehe, "4500"}}));
         // The corner is the frame's, the size the inner one: what move() and resize() take.
         EXPECT_EQ(w.form->pos(), QPoint(100, 80));
         EXPECT_EQ(w.form->size(), QSize(400, 300));

@@ -53,11 +53,12 @@ TEST(Layout, MarginsAreTwoHundredthsRoundedHalfToEvenAndTripleOnTheMonitorSwitch
         int mx, my;
     };
     const Case cases[] = {
-        {7000, 5330, false, 140, 100}, {7000, 5330, true, 420, 300}, {7025, 5355, false, 140, 100},
+        {7000, 5330, false, 140, 100}, {7000, 5330, true, 420, 300},  {7025, 5355, false, 140, 100},
         {7075, 5405, false, 142, 102}, {7065, 5595, false, 141, 105}, {0, 330, true, 0, 0},
     };
     for (const Case& c : cases) {
-        const LayoutQuantities q = layoutQuantities(c.innerWidth, c.innerHeight, 330, kWin, {false, c.monitor, false});
+        const LayoutQuantities q =
+            layoutQuantities(c.innerWidth, c.innerHeight, 330, kWin, {false, c.monitor, false});
         EXPECT_EQ(q.mx, c.mx) << c.innerWidth;
         EXPECT_EQ(q.my, c.my) << c.innerHeight;
     }
@@ -80,7 +81,8 @@ TEST(Layout, StripInsideTheFrameIsTenTwipsLowerThanItsButtons) {
         const WindowGeometry a = arrangeWindow(q, {}, g);
         EXPECT_EQ(a.Image1, (TwipsRect{0, 0, 7000, 5000}));
         EXPECT_EQ(a.Picture1, (TwipsRect{q.mx, q.my, 7000 - 2 * q.mx, 5000 - q.B - 2 * q.my}));
-        EXPECT_EQ(a.Picture3, (TwipsRect{q.mx, a.Picture1.top + a.Picture1.height, a.Picture1.width, height}));
+        EXPECT_EQ(a.Picture3,
+                  (TwipsRect{q.mx, a.Picture1.top + a.Picture1.height, a.Picture1.width, height}));
         EXPECT_EQ(a.Image2, a.Picture1);
         EXPECT_EQ(a.WebBrowser1, a.Picture1);
     }
@@ -141,7 +143,8 @@ TEST(Layout, ClickableImagesLieExactlyOnTheirTwinsAndTwinsStayAtTheTop) {
 
 TEST(Layout, TextViewSitsUnderTheLabelAndTakesItsHeightFromItsFormerTop) {
     const WindowGeometry first = arranged(7000, 5330, kWin);
-    EXPECT_EQ(first.Text1, (TwipsRect{540, 615, first.Picture1.width - 540 - 70, first.Picture1.height - 675 - 70}));
+    EXPECT_EQ(first.Text1,
+              (TwipsRect{540, 615, first.Picture1.width - 540 - 70, first.Picture1.height - 675 - 70}));
     const WindowGeometry second = arranged(7000, 5330, first);
     EXPECT_EQ(second.Text1.height, second.Picture1.height - 615 - 70);
 }
@@ -174,14 +177,16 @@ TEST(Layout, KeepingOnTheScreenCutsThenMovesBackButLeavesNegativeEdges) {
         {{0, 14000, 1000, 2000}, {0, 12400, 1000, 2000}},
         {{-500, -300, 1000, 1000}, {-500, -300, 1000, 1000}},
     };
-    for (const Case& c : cases) EXPECT_EQ(keepOnScreen(c.in, 19200, 14400), c.out) << c.in.left << "," << c.in.top;
+    for (const Case& c : cases)
+        EXPECT_EQ(keepOnScreen(c.in, 19200, 14400), c.out) << c.in.left << "," << c.in.top;
 }
 
 TEST(Layout, FormatsFollowTheScreenWidthAndEndInsideTheScreen) {
     const TwipsRect window{3000, 2000, 7000, 6000};
     // A 4:3 screen: "  4 x 3" fills it exactly, "16 x 9" takes its width and 9/16 of it.
     EXPECT_EQ(keepOnScreen(formatSize(window, 19200, 4, 3), 19200, 14400), (TwipsRect{0, 0, 19200, 14400}));
-    EXPECT_EQ(keepOnScreen(formatSize(window, 19200, 16, 9), 19200, 14400), (TwipsRect{0, 2000, 19200, 10800}));
+    EXPECT_EQ(keepOnScreen(formatSize(window, 19200, 16, 9), 19200, 14400),
+              (TwipsRect{0, 2000, 19200, 10800}));
     // A wide screen: "  4 x 3" comes out higher than the screen and is cut to its height.
     EXPECT_EQ(keepOnScreen(formatSize(window, 19200, 4, 3), 19200, 10800), (TwipsRect{0, 0, 19200, 10800}));
     // A width that does not divide: single precision, halves to even.

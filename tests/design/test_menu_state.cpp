@@ -67,7 +67,8 @@ TEST(MenuState, SecondsMarkTheirItemsAndRunTheTimer) {
         if (!c.extraCaption.isEmpty()) {
             EXPECT_EQ(frmTip::caption(extra), c.extraCaption);
         }
-        EXPECT_EQ(f.StatusBar1->Panels(1)->text(), QStringLiteral("Datei   Sek:") + QString::fromLatin1(c.seconds));
+        EXPECT_EQ(f.StatusBar1->Panels(1)->text(),
+                  QStringLiteral("Datei   Sek:") + QString::fromLatin1(c.seconds));
         EXPECT_FALSE(f.StatusBar1->Panels(3)->isVisibleTo(&f));
         if (c.timer) {
             EXPECT_EQ(f.StatusBar1->Panels(3)->toolTipText(), "Sekunden von Einstellung");
@@ -88,7 +89,9 @@ TEST(MenuState, OptionsMarkTheirItemsAndNothingElse) {
         {with({{keys::NaechsteSeite, "0"}, {keys::Bilduebergang, "12"}}), {"mnuBildübergang12"}},
         {with({{keys::NaechsteSeite, "0"}, {keys::Bilduebergang, "23"}}), {"mnuBildübergang23"}},
         {with({{keys::NaechsteSeite, "0"}, {keys::Bilduebergang, "7"}}), {}},
-        {with({{keys::NaechsteSeite, "0"}, {keys::SchalterFront, "1"}, {keys::MonitorDesign, "2"},
+        {with({{keys::NaechsteSeite, "0"},
+               {keys::SchalterFront, "1"},
+               {keys::MonitorDesign, "2"},
                {keys::StartdateiEinAus, "1"}}),
          {"mnuStartdateiEinAus", "mnuMonitor", "mnuSchalterFront"}},
         // With the HTML view hidden the automatic stationery change keeps its mark off.
@@ -128,7 +131,8 @@ TEST(MenuState, MusicFileCaptionFallsBackToTheFirstWaveInTheProgramFolder) {
     w.sandbox.file(QStringLiteral("program/b.wav"), "RIFF");
     w.sandbox.file(QStringLiteral("program/a.wav"), "RIFF");
     w.form->Menüchecken();
-    EXPECT_EQ(frmTip::caption(item), QStringLiteral("Musikdatei... ") + w.sandbox.programDir + QStringLiteral("/a.wav"));
+    EXPECT_EQ(frmTip::caption(item),
+              QStringLiteral("Musikdatei... ") + w.sandbox.programDir + QStringLiteral("/a.wav"));
 
     w.settings().write(keys::Musikdatei, QStringLiteral("/musik/Morgen.mp3"));
     w.form->Menüchecken();

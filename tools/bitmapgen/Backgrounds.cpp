@@ -241,17 +241,17 @@ QImage drawBackground(const QString& name, QSize size) {
     if (name == u"GrauHintergrund") return classicGrey(size);
     if (name == u"RosaHintergrund") return pink(size);
     if (name == u"BlauHintergrund")
-        return lacquered(size, {QColor(8, 10, 60), QColor(34, 70, 214), QColor(206, 210, 224), QColor(14, 24, 96),
-                                QColor(30, 48, 140), 23});
+        return lacquered(size, {QColor(8, 10, 60), QColor(34, 70, 214), QColor(206, 210, 224),
+                                QColor(14, 24, 96), QColor(30, 48, 140), 23});
     if (name == u"HolzHintergrund") return oakFrame(size);
     if (name == u"Holz2Hintergrund") return profiledFrame(size);
     if (name == u"RotHintergrund")
-        return lacquered(size, {QColor(70, 0, 6), QColor(186, 18, 30), QColor(216, 172, 62), QColor(120, 12, 22),
-                                QColor(150, 24, 34), 29});
+        return lacquered(size, {QColor(70, 0, 6), QColor(186, 18, 30), QColor(216, 172, 62),
+                                QColor(120, 12, 22), QColor(150, 24, 34), 29});
     if (name == u"MintHintergrund") return mint(size);
     if (name == u"GruenHintergrund")
-        return lacquered(size, {QColor(6, 40, 16), QColor(26, 116, 62), QColor(214, 178, 70), QColor(40, 100, 58),
-                                QColor(58, 126, 74), 31});
+        return lacquered(size, {QColor(6, 40, 16), QColor(26, 116, 62), QColor(214, 178, 70),
+                                QColor(40, 100, 58), QColor(58, 126, 74), 31});
     return {};
 }
 

@@ -50,7 +50,8 @@ QRectF symbolBox(const Button& b, double square, double wideInset) {
 void glassShine(QPainter& p, const QPainterPath& shape, const QRectF& r, int alpha) {
     p.save();
     p.setClipPath(shape);
-    const QRectF shine(r.x() + r.width() * 0.12, r.y() + r.height() * 0.04, r.width() * 0.76, r.height() * 0.5);
+    const QRectF shine(r.x() + r.width() * 0.12, r.y() + r.height() * 0.04, r.width() * 0.76,
+                       r.height() * 0.5);
     QLinearGradient g(shine.topLeft(), shine.bottomLeft());
     g.setColorAt(0, QColor(255, 255, 255, alpha));
     g.setColorAt(1, QColor(255, 255, 255, 0));
@@ -61,7 +62,8 @@ void glassShine(QPainter& p, const QPainterPath& shape, const QRectF& r, int alp
 }
 
 QRadialGradient dome(const QRectF& r, const QColor& centre, const QColor& middle, const QColor& edge) {
-    QRadialGradient g(QPointF(r.center().x(), r.top() + r.height() * 0.32), std::max(r.width(), r.height()) * 0.62);
+    QRadialGradient g(QPointF(r.center().x(), r.top() + r.height() * 0.32),
+                      std::max(r.width(), r.height()) * 0.62);
     if (r.width() > r.height() * 1.3) {
         g = QRadialGradient(QPointF(r.center().x(), r.top() + r.height() * 0.3), r.width() * 0.55);
     }
@@ -80,7 +82,8 @@ void gelb(QPainter& p, const Button& b) {
                      : dome(r, QColor(255, 253, 184), QColor(242, 232, 40), QColor(196, 182, 0)));
     p.drawPath(shape);
     glassShine(p, shape, r, b.lit ? 120 : 150);
-    Ink ink = b.lit ? Ink{Qt::white, QColor(130, 50, 0), {0.8, 1.2}} : Ink{QColor(92, 70, 0), QColor(255, 250, 176), {0.8, 1}};
+    Ink ink = b.lit ? Ink{Qt::white, QColor(130, 50, 0), {0.8, 1.2}}
+                    : Ink{QColor(92, 70, 0), QColor(255, 250, 176), {0.8, 1}};
     paintSymbol(p, symbolPath(b.symbol, symbolBox(b, 0.5, 0.26)), ink);
 }
 
@@ -133,9 +136,9 @@ void grauGross(QPainter& p, const Button& b) {
     const QRectF face = ring.adjusted(4, 4, -4, -4);
     QLinearGradient metal(face.topLeft(), face.bottomRight());
     if (b.lit) {
-        metal.setColorAt(0, QColor(120, 176, 240));
-        metal.setColorAt(0.5, QColor(196, 226, 255));
-        metal.setColorAt(1, QColor(80, 140, 220));
+        metal.setColorAt(0, QColor(40, 104, 200));
+        metal.setColorAt(0.5, QColor(110, 170, 240));
+        metal.setColorAt(1, QColor(30, 84, 180));
     } else {
         metal.setColorAt(0, QColor(150, 150, 154));
         metal.setColorAt(0.5, QColor(214, 214, 218));
@@ -152,7 +155,8 @@ void grauGross(QPainter& p, const Button& b) {
     p.setBrush(Qt::NoBrush);
     for (double k = 1.5; k < face.height() / 2; k += 2.2) p.drawPath(capsule(face.adjusted(k, k, -k, -k)));
     p.restore();
-    Ink ink = b.lit ? Ink{Qt::white, QColor(20, 60, 130), {0.8, 1.2}} : Ink{QColor(48, 50, 56), QColor(244, 244, 246), {0, 1.1}};
+    Ink ink = b.lit ? Ink{Qt::white, QColor(20, 60, 130), {0.8, 1.2}}
+                    : Ink{QColor(48, 50, 56), QColor(244, 244, 246), {0, 1.1}};
     paintSymbol(p, symbolPath(b.symbol, symbolBox(b, 0.44, 0.3)), ink);
 }
 
@@ -165,7 +169,8 @@ void rosa(QPainter& p, const Button& b) {
                      : dome(r, QColor(255, 236, 252), QColor(246, 180, 230), QColor(212, 120, 196)));
     p.drawPath(shape);
     glassShine(p, shape, r, b.lit ? 110 : 170);
-    Ink ink = b.lit ? Ink{Qt::white, QColor(110, 10, 86), {0.6, 1.1}} : Ink{QColor(160, 40, 130), QColor(255, 240, 252), {0.6, 1}};
+    Ink ink = b.lit ? Ink{Qt::white, QColor(110, 10, 86), {0.6, 1.1}}
+                    : Ink{QColor(140, 24, 112), QColor(255, 240, 252), {0.6, 1}};
     paintSymbol(p, symbolPath(b.symbol, symbolBox(b, 0.5, 0.26)), ink);
 }
 
@@ -178,7 +183,8 @@ void blau(QPainter& p, const Button& b) {
                      : dome(r, QColor(130, 176, 255), QColor(24, 64, 230), QColor(0, 0, 130)));
     p.drawPath(shape);
     glassShine(p, shape, r, b.lit ? 170 : 140);
-    Ink ink = b.lit ? Ink{QColor(0, 32, 120), QColor(220, 255, 255), {0.6, 1}} : Ink{Qt::white, QColor(0, 0, 90), {0.8, 1.2}};
+    Ink ink = b.lit ? Ink{QColor(0, 32, 120), QColor(220, 255, 255), {0.6, 1}}
+                    : Ink{Qt::white, QColor(0, 0, 90), {0.8, 1.2}};
     paintSymbol(p, symbolPath(b.symbol, symbolBox(b, 0.5, 0.26)), ink);
 }
 

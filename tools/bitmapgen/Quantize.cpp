@@ -5,8 +5,8 @@
 #include <QHash>
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace bitmapgen {
@@ -67,7 +67,8 @@ QImage toPalette(const QImage& image) {
         for (int x = 0; x < rgb.width(); ++x) ++counts[line[x] | 0xff000000u];
     }
     std::vector<Box> boxes(1);
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) boxes[0].entries.push_back({it.key(), it.value()});
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        boxes[0].entries.push_back({it.key(), it.value()});
     // A stable start, so that every build draws the same file.
     std::sort(boxes[0].entries.begin(), boxes[0].entries.end(),
               [](const Entry& a, const Entry& b) { return a.colour < b.colour; });
@@ -75,7 +76,9 @@ QImage toPalette(const QImage& image) {
     while (boxes.size() < 256) {
         // Split the box whose colours spread widest, weighted by how much of the picture it covers.
         auto widest = std::max_element(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) {
-            auto score = [](const Box& x) { return x.entries.size() < 2 ? -1.0 : x.range * std::sqrt(double(x.weight)); };
+            auto score = [](const Box& x) {
+                return x.entries.size() < 2 ? -1.0 : x.range * std::sqrt(double(x.weight));
+            };
             return score(a) < score(b);
         });
         if (widest->entries.size() < 2) break;

@@ -10,7 +10,8 @@ namespace bitmapgen {
 namespace {
 
 double hash(int x, int y, int seed) {
-    std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + std::uint32_t(seed) * 2246822519u;
+    std::uint32_t h =
+        std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + std::uint32_t(seed) * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return double(h & 0xffffff) / double(0xffffff);
@@ -41,7 +42,8 @@ double fbm(double x, double y, int seed, int octaves) {
 
 QColor mix(const QColor& a, const QColor& b, double t) {
     t = std::clamp(t, 0.0, 1.0);
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
                             float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
@@ -114,7 +116,8 @@ QImage renderRelief(QSize size, const Relief& relief, int supersample) {
     std::vector<double> heights(std::size_t(gw) * std::size_t(gh));
     for (int gy = 0; gy < gh; ++gy)
         for (int gx = 0; gx < gw; ++gx)
-            heights[std::size_t(gy) * gw + gx] = relief.height(framePoint((gx + 0.5) * step, (gy + 0.5) * step, sz));
+            heights[std::size_t(gy) * gw + gx] =
+                relief.height(framePoint((gx + 0.5) * step, (gy + 0.5) * step, sz));
     auto at = [&](int gx, int gy) {
         return heights[std::size_t(std::clamp(gy, 0, gh - 1)) * gw + std::clamp(gx, 0, gw - 1)];
     };
@@ -130,7 +133,8 @@ QImage renderRelief(QSize size, const Relief& relief, int supersample) {
                     const double nn = std::sqrt(dx * dx + dy * dy + 1);
                     const double nx = -dx / nn, ny = -dy / nn, nz = 1 / nn;
                     const double diffuse = std::max(0.0, nx * Lx + ny * Ly + nz * Lz) / Lz;
-                    const double spec = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hn), relief.shininess);
+                    const double spec =
+                        std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hn), relief.shininess);
                     const FramePoint p = framePoint((gx + 0.5) * step, (gy + 0.5) * step, sz);
                     const QColor m = relief.material(p);
                     const double gloss = relief.gloss(p);

@@ -18,12 +18,12 @@ double smoothstep(double edge0, double edge1, double x);
 
 // Where a point lies on a frame whose four sides meet in mitres at the picture's diagonals.
 struct FramePoint {
-    int side = 0;        // 0 top, 1 right, 2 bottom, 3 left
-    double f = 0;        // distance from the outer edge as a fraction of the picture's height (top,
-                         // bottom) or width (left, right): the margins of the window are such fractions
-    double along = 0;    // pixels along the side
-    double across = 0;   // pixels from the outer edge
-    double x = 0, y = 0; // the point itself
+    int side = 0;         // 0 top, 1 right, 2 bottom, 3 left
+    double f = 0;         // distance from the outer edge as a fraction of the picture's height (top,
+                          // bottom) or width (left, right): the margins of the window are such fractions
+    double along = 0;     // pixels along the side
+    double across = 0;    // pixels from the outer edge
+    double x = 0, y = 0;  // the point itself
 };
 
 struct Relief {

@@ -42,20 +42,24 @@ QImage testCard(QSize size) {
     p.drawPath(circle);
     p.save();
     p.setClipPath(circle);
-    const QColor bars[] = {QColor(235, 235, 235), QColor(235, 235, 16), QColor(16, 235, 235), QColor(16, 235, 16),
-                           QColor(235, 16, 235),  QColor(235, 16, 16),  QColor(16, 16, 235),  QColor(16, 16, 16)};
+    const QColor bars[] = {QColor(235, 235, 235), QColor(235, 235, 16), QColor(16, 235, 235),
+                           QColor(16, 235, 16),   QColor(235, 16, 235), QColor(235, 16, 16),
+                           QColor(16, 16, 235),   QColor(16, 16, 16)};
     const double left = c.x() - radius, span = 2 * radius, barTop = c.y() - radius, barHeight = radius * 0.62;
-    for (int i = 0; i < 8; ++i) p.fillRect(QRectF(left + span * i / 8, barTop, span / 8 + 0.5, barHeight), bars[i]);
+    for (int i = 0; i < 8; ++i)
+        p.fillRect(QRectF(left + span * i / 8, barTop, span / 8 + 0.5, barHeight), bars[i]);
     for (int i = 0; i < 8; ++i) {
         const int v = 16 + i * 31;
-        p.fillRect(QRectF(left + span * i / 8, c.y() + radius * 0.22, span / 8 + 0.5, radius * 0.3), QColor(v, v, v));
+        p.fillRect(QRectF(left + span * i / 8, c.y() + radius * 0.22, span / 8 + 0.5, radius * 0.3),
+                   QColor(v, v, v));
     }
     // Line gratings of rising fineness.
     const double gratingTop = c.y() + radius * 0.56, gratingHeight = radius * 0.3;
     const double periods[] = {8, 6, 4, 3, 2};
     for (int i = 0; i < 5; ++i) {
         const double x0 = left + span * (0.1 + 0.16 * i), x1 = x0 + span * 0.15;
-        for (double x = x0; x < x1; x += periods[i]) p.fillRect(QRectF(x, gratingTop, periods[i] / 2, gratingHeight), Qt::white);
+        for (double x = x0; x < x1; x += periods[i])
+            p.fillRect(QRectF(x, gratingTop, periods[i] / 2, gratingHeight), Qt::white);
     }
     p.restore();
     p.setPen(QPen(Qt::white, 2));
@@ -73,7 +77,8 @@ QImage testCard(QSize size) {
     // Corner marks.
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    for (QPointF corner : {QPointF(14, 14), QPointF(w - 14, 14), QPointF(14, h - 14), QPointF(w - 14, h - 14)})
+    for (QPointF corner :
+         {QPointF(14, 14), QPointF(w - 14, 14), QPointF(14, h - 14), QPointF(w - 14, h - 14)})
         p.drawEllipse(corner, 5, 5);
     return image;
 }
@@ -96,7 +101,8 @@ void photo(QPainter& p, const QRectF& r, double angle, const QColor& skyTop, con
     sky.setColorAt(0, skyTop);
     sky.setColorAt(1, skyBottom);
     p.fillRect(pic, sky);
-    QRadialGradient glow(QPointF(pic.x() + pic.width() * 0.7, pic.y() + pic.height() * 0.38), pic.height() * 0.3);
+    QRadialGradient glow(QPointF(pic.x() + pic.width() * 0.7, pic.y() + pic.height() * 0.38),
+                         pic.height() * 0.3);
     glow.setColorAt(0, sun);
     glow.setColorAt(0.3, sun);
     glow.setColorAt(0.32, QColor(sun.red(), sun.green(), sun.blue(), 90));
@@ -107,7 +113,8 @@ void photo(QPainter& p, const QRectF& r, double angle, const QColor& skyTop, con
         QPainterPath path;
         path.moveTo(pic.bottomLeft());
         for (double x = 0; x <= pic.width(); x += 4) {
-            const double y = base + amp * std::sin(x / pic.width() * 5.2 + phase) + amp * 0.4 * std::sin(x / pic.width() * 13 + phase * 2);
+            const double y = base + amp * std::sin(x / pic.width() * 5.2 + phase) +
+                             amp * 0.4 * std::sin(x / pic.width() * 13 + phase * 2);
             path.lineTo(pic.x() + x, pic.y() + pic.height() * y);
         }
         path.lineTo(pic.bottomRight());
@@ -134,12 +141,15 @@ QImage slideShow(QSize size) {
     back.setColorAt(1, QColor(14, 16, 22));
     p.fillRect(image.rect(), back);
     const QSizeF card(w * 0.5, h * 0.5);
-    photo(p, QRectF(QPointF(w * 0.36 - card.width() / 2, h * 0.4 - card.height() / 2), card), -9, QColor(40, 60, 130),
-          QColor(240, 150, 110), QColor(255, 230, 160), QColor(90, 70, 110), QColor(50, 40, 70));
-    photo(p, QRectF(QPointF(w * 0.64 - card.width() / 2, h * 0.41 - card.height() / 2), card), 7, QColor(70, 140, 220),
-          QColor(190, 225, 250), QColor(255, 255, 230), QColor(90, 140, 110), QColor(50, 110, 60));
-    photo(p, QRectF(QPointF(w * 0.5 - card.width() / 2, h * 0.44 - card.height() / 2), card), -1, QColor(20, 40, 110),
-          QColor(255, 190, 90), QColor(255, 245, 200), QColor(120, 80, 60), QColor(60, 40, 30));
+    photo(p, QRectF(QPointF(w * 0.36 - card.width() / 2, h * 0.4 - card.height() / 2), card), -9,
+          QColor(40, 60, 130), QColor(240, 150, 110), QColor(255, 230, 160), QColor(90, 70, 110),
+          QColor(50, 40, 70));
+    photo(p, QRectF(QPointF(w * 0.64 - card.width() / 2, h * 0.41 - card.height() / 2), card), 7,
+          QColor(70, 140, 220), QColor(190, 225, 250), QColor(255, 255, 230), QColor(90, 140, 110),
+          QColor(50, 110, 60));
+    photo(p, QRectF(QPointF(w * 0.5 - card.width() / 2, h * 0.44 - card.height() / 2), card), -1,
+          QColor(20, 40, 110), QColor(255, 190, 90), QColor(255, 245, 200), QColor(120, 80, 60),
+          QColor(60, 40, 30));
     // A play sign and the word.
     const QPointF play(w * 0.5 - 96, h * 0.86);
     p.setPen(QPen(QColor(255, 255, 255, 220), 3));
@@ -155,7 +165,8 @@ QImage slideShow(QSize size) {
     p.drawPath(tri);
     p.setFont(font(40, QFont::DemiBold));
     p.setPen(QColor(255, 255, 255, 235));
-    p.drawText(QRectF(play.x() + 34, play.y() - 30, 260, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Diashow"));
+    p.drawText(QRectF(play.x() + 34, play.y() - 30, 260, 60), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Diashow"));
     return image;
 }
 

@@ -85,8 +85,11 @@ QPainterPath seite(const QRectF& box) {
     const double h = box.height();
     const QRectF dieBox(box.x(), box.y() + h * 0.08, h * 0.84, h * 0.84);
     QPainterPath d = die(dieBox);
-    d = QTransform().translate(dieBox.center().x(), dieBox.center().y()).rotate(-12)
-            .translate(-dieBox.center().x(), -dieBox.center().y()).map(d);
+    d = QTransform()
+            .translate(dieBox.center().x(), dieBox.center().y())
+            .rotate(-12)
+            .translate(-dieBox.center().x(), -dieBox.center().y())
+            .map(d);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
     font.setPixelSize(std::max(8, int(std::lround(h * 0.82))));
@@ -96,7 +99,11 @@ QPainterPath seite(const QRectF& box) {
     const double space = box.right() - (dieBox.right() + h * 0.2);
     const double scale = std::min(1.0, space / tb.width());
     const double x = dieBox.right() + h * 0.2 + (space - tb.width() * scale) / 2;
-    text = QTransform().translate(x, box.center().y()).scale(scale, scale).translate(-tb.left(), -tb.center().y()).map(text);
+    text = QTransform()
+               .translate(x, box.center().y())
+               .scale(scale, scale)
+               .translate(-tb.left(), -tb.center().y())
+               .map(text);
     return d.united(text);
 }
 
@@ -104,28 +111,32 @@ QPainterPath seite(const QRectF& box) {
 
 QPainterPath symbolPath(Symbol symbol, const QRectF& box) {
     switch (symbol) {
-    case Symbol::NoteOff: {
-        const QRectF n(box.x() + box.width() * 0.05, box.y(), box.width() * 0.9, box.height());
-        QPainterPath slash;
-        slash.moveTo(box.x() + box.width() * 0.12, box.y() + box.height() * 0.12);
-        slash.lineTo(box.right() - box.width() * 0.12, box.bottom() - box.height() * 0.12);
-        return note(n).united(stroked(slash, box.width() * 0.09));
-    }
-    case Symbol::NoteOn: {
-        const QRectF n(box.x() - box.width() * 0.08, box.y(), box.width() * 0.9, box.height());
-        QPainterPath waves;
-        for (double r : {0.22, 0.38}) {
-            const QRectF ring(box.x() + box.width() * (0.62 - r), box.y() + box.height() * (0.42 - r),
-                              box.width() * 2 * r, box.height() * 2 * r);
-            waves.arcMoveTo(ring, -35);
-            waves.arcTo(ring, -35, 70);
+        case Symbol::NoteOff: {
+            const QRectF n(box.x() + box.width() * 0.05, box.y(), box.width() * 0.9, box.height());
+            QPainterPath slash;
+            slash.moveTo(box.x() + box.width() * 0.12, box.y() + box.height() * 0.12);
+            slash.lineTo(box.right() - box.width() * 0.12, box.bottom() - box.height() * 0.12);
+            return note(n).united(stroked(slash, box.width() * 0.09));
         }
-        return note(n).united(stroked(waves, box.width() * 0.075));
-    }
-    case Symbol::Left: return triangle(box, true);
-    case Symbol::Right: return triangle(box, false);
-    case Symbol::Seite: return seite(box);
-    case Symbol::Ende: return power(box);
+        case Symbol::NoteOn: {
+            const QRectF n(box.x() - box.width() * 0.08, box.y(), box.width() * 0.9, box.height());
+            QPainterPath waves;
+            for (double r : {0.22, 0.38}) {
+                const QRectF ring(box.x() + box.width() * (0.62 - r), box.y() + box.height() * (0.42 - r),
+                                  box.width() * 2 * r, box.height() * 2 * r);
+                waves.arcMoveTo(ring, -35);
+                waves.arcTo(ring, -35, 70);
+            }
+            return note(n).united(stroked(waves, box.width() * 0.075));
+        }
+        case Symbol::Left:
+            return triangle(box, true);
+        case Symbol::Right:
+            return triangle(box, false);
+        case Symbol::Seite:
+            return seite(box);
+        case Symbol::Ende:
+            return power(box);
     }
     return {};
 }

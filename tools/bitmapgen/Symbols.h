@@ -15,9 +15,10 @@ enum class Symbol { NoteOff, NoteOn, Left, Right, Seite, Ende };
 QPainterPath symbolPath(Symbol symbol, const QRectF& box);
 
 struct Ink {
-    Ink(const QColor& f, const QColor& e = {}, QPointF offset = {0, 1}) : fill(f), emboss(e), embossOffset(offset) {}
+    Ink(const QColor& f, const QColor& e = {}, QPointF offset = {0, 1})
+        : fill(f), emboss(e), embossOffset(offset) {}
     QColor fill;
-    QColor emboss;         // a copy beneath, offset: a light one engraves, a dark one raises
+    QColor emboss;  // a copy beneath, offset: a light one engraves, a dark one raises
     QPointF embossOffset{0, 1};
     QColor outline;
     double outlineWidth = 0;

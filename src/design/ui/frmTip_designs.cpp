@@ -74,8 +74,9 @@ void frmTip::FensterDesign() {
         // A number outside the table has no set: the bare names are looked up and not found.
         const DesignRow* row = designRow(d);
         const QStringView set = row ? row->buttonSet : QStringView();
-        ImageControl* const targets[10] = {NoteA, Note, CommandZurückA, CommandZurück, CommandVorA,
-                                           CommandVor, cmdNextTipA, cmdNextTip, cmdOKA, cmdOK};
+        ImageControl* const targets[10] = {NoteA,       Note,       CommandZurückA, CommandZurück,
+                                           CommandVorA, CommandVor, cmdNextTipA,    cmdNextTip,
+                                           cmdOKA,      cmdOK};
         for (std::size_t i = 0; i < kButtonSuffixes.size(); ++i)
             failed |= !loadPicture(targets[i], buttonBitmapName(set, kButtonSuffixes[i]), true);
         if (failed) {
@@ -116,7 +117,8 @@ void frmTip::connectDesignCommands() {
             settings().write(keys::Design, row.design.toString());
             settings().write(keys::DesignRahmen, row.rahmen.toString());
             if (!row.monitor.isEmpty()) settings().write(keys::MonitorDesign, row.monitor.toString());
-            if (!row.schalterFront.isEmpty()) settings().write(keys::SchalterFront, row.schalterFront.toString());
+            if (!row.schalterFront.isEmpty())
+                settings().write(keys::SchalterFront, row.schalterFront.toString());
             DesignGesetzt = QStringLiteral("0");
             Menüchecken();
         });
@@ -145,8 +147,8 @@ void frmTip::connectDesignCommands() {
     for (ImageControl* twin : {NoteA, CommandZurückA, CommandVorA, cmdNextTipA, cmdOKA}) twin->raise();
     // A move over a button is the button's alone: passed on to the strip and the window it would
     // restore the normal look at once.
-    for (ImageControl* image : {NoteA, Note, CommandZurückA, CommandZurück, CommandVorA, CommandVor, cmdNextTipA,
-                                cmdNextTip, cmdOKA, cmdOK})
+    for (ImageControl* image : {NoteA, Note, CommandZurückA, CommandZurück, CommandVorA, CommandVor,
+                                cmdNextTipA, cmdNextTip, cmdOKA, cmdOK})
         image->setAttribute(Qt::WA_NoMousePropagation);
     for (ImageControl* image : {Image1, Note, NoteA})
         connect(image, &ImageControl::mouseMoved, this, [this] { Nullschalter(); });
@@ -173,7 +175,8 @@ void frmTip::connectDesignCommands() {
         }
     });
     auto* leave = new HoverLeave(this, [this] { Nullschalter(); });
-    for (ImageControl* image : {cmdOK, cmdNextTip, CommandVor, CommandZurück}) image->installEventFilter(leave);
+    for (ImageControl* image : {cmdOK, cmdNextTip, CommandVor, CommandZurück})
+        image->installEventFilter(leave);
 
     connectLayoutCommands();
 }

@@ -2,12 +2,10 @@
 #include "engine/ui/frmTip.h"
 
 #include "design/Layout.h"
+#include "design/ui/WindowPlacement.h"
 #include "platform/ui/HtmlViewHost.h"
 
 #include <QLayout>
-#include <QScreen>
-
-#include <algorithm>
 
 namespace kelvano {
 
@@ -70,42 +68,6 @@ void applyGeometry(frmTip& f, const WindowGeometry& g) {
     applyTwips(f.Labeltextb, g.Labeltextb);
 }
 
-// Width and height of the window in the program's sense include its frame; left and top are the
-// frame's corner, as move() takes them.
-QMargins frameMargins(const QWidget& w) {
-    const QRect f = w.frameGeometry(), g = w.geometry();
-    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
-}
-
-TwipsRect windowTwips(const QWidget& w) {
-    const QRect r = w.frameGeometry();
-    return {toTwips(r.x()), toTwips(r.y()), toTwips(r.width()), toTwips(r.height())};
-}
-
-void setWindowTwips(QWidget& w, const TwipsRect& r) {
-    const QMargins m = frameMargins(w);
-    w.move(tw(r.left), tw(r.top));
-    w.resize(std::max(0, tw(r.width) - m.left() - m.right()), std::max(0, tw(r.height) - m.top() - m.bottom()));
-}
-
-// The screen the window is on, without the desktop's panels: a window kept on it is never hidden
-// under a task bar.
-QRect screenArea(const QWidget& w) {
-    const QScreen* s = w.screen();
-    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-}
-
-TwipsRect onScreen(const QWidget& w, TwipsRect r) {
-    const QRect area = screenArea(w);
-    const int dx = toTwips(area.x()), dy = toTwips(area.y());
-    r.left -= dx;
-    r.top -= dy;
-    r = keepOnScreen(r, toTwips(area.width()), toTwips(area.height()));
-    r.left += dx;
-    r.top += dy;
-    return r;
-}
-
 }  // namespace
 
 void frmTip::FensterOrdnen() {
@@ -136,23 +98,18 @@ void frmTip::FensterOrdnen() {
     show();
 }
 
-void frmTip::Fensterformatchecken() { setWindowTwips(*this, onScreen(*this, windowTwips(*this))); }
+void frmTip::Fensterformatchecken() { setOuterTwips(*this, insideScreen(*this, outerTwips(*this))); }
 
 void frmTip::FensterPosition() {
-    TwipsRect r = windowTwips(*this);
+    TwipsRect r = outerTwips(*this);
     QAction* item = mnu(QStringLiteral("mnuFensterPosition"));
     if (settings().number(reads::FensterPosLinks) != 0) {
-        // The saved size is the inner one (what resize() takes), so a restore is exact.
-        const QMargins m = frameMargins(*this);
-        r.left = roundHalfEven(settings().number(reads::FensterPosLinks));
-        r.top = roundHalfEven(settings().number(reads::FensterPosOben));
-        r.width = roundHalfEven(settings().number(reads::FensterPosWeite)) + toTwips(m.left() + m.right());
-        r.height = roundHalfEven(settings().number(reads::FensterPosHoehe)) + toTwips(m.top() + m.bottom());
+        r = savedOuterTwips(*this, settings());
         item->setChecked(true);
     } else {
         item->setChecked(false);
     }
-    setWindowTwips(*this, onScreen(*this, r));
+    setOuterTwips(*this, insideScreen(*this, r));
 }
 
 void frmTip::connectLayoutCommands() {
@@ -160,27 +117,24 @@ void frmTip::connectLayoutCommands() {
         connect(mnu(QString::fromUtf8(name)), &QAction::triggered, this, command);
     };
     auto format = [this](int across, int down) {
-        const TwipsRect area{0, 0, toTwips(screenArea(*this).width()), toTwips(screenArea(*this).height())};
-        setWindowTwips(*this, formatSize(windowTwips(*this), area.width, across, down));
+        setOuterTwips(*this,
+                      formatSize(outerTwips(*this), toTwips(availableArea(*this).width()), across, down));
         Fensterformatchecken();
     };
     on("mnuFensterformat1", [format] { format(4, 3); });
     on("mnuFensterformat2", [format] { format(16, 9); });
-    on("mnuFensterFormat0", [this] { setWindowTwips(*this, standardFormat(windowTwips(*this))); });
+    on("mnuFensterFormat0", [this] { setOuterTwips(*this, standardFormat(outerTwips(*this))); });
 
     on("mnuFensterPosition", [this] {
         if (!mnu(QStringLiteral("mnuFensterPosition"))->isChecked()) {
-            TwipsRect r = windowTwips(*this);
-            r.width = toTwips(width());
-            r.height = toTwips(height());
-            const SavedPosition p = savedPosition(r);
+            const SavedPosition p = positionOf(*this);
             settings().write(keys::FensterPosLinks, p.links);
             settings().write(keys::FensterPosOben, p.oben);
             settings().write(keys::FensterPosWeite, p.weite);
             settings().write(keys::FensterPosHoehe, p.hoehe);
         } else {
-            for (const SettingKey& k : {keys::FensterPosLinks, keys::FensterPosOben, keys::FensterPosWeite,
-                                        keys::FensterPosHoehe})
+            for (const SettingKey& k :
+                 {keys::FensterPosLinks, keys::FensterPosOben, keys::FensterPosWeite, keys::FensterPosHoehe})
                 settings().write(k, QStringLiteral("0"));
         }
         FensterPosition();

@@ -19,7 +19,8 @@ void frmTip::Menüchecken() {
     };
 
     const QString package = ProgramFolder::firstMatching(QStringLiteral("*entpacken*.exe"));
-    item(u"mnuEntpacken")->setEnabled(!package.isEmpty() && QFileInfo::exists(ProgramFolder::readPath(package)));
+    item(u"mnuEntpacken")
+        ->setEnabled(!package.isEmpty() && QFileInfo::exists(ProgramFolder::readPath(package)));
     // The program brings its own clipboard viewer.
     item(u"mnuZwischenablage")->setEnabled(true);
     StatusBar1->Panels(3)->hide();
@@ -38,7 +39,8 @@ void frmTip::Menüchecken() {
     }
     setCaption(item(u"mnuMusikDatei"), QStringLiteral("Musikdatei... ") + settings().text(reads::Musikdatei));
 
-    if (QStringView r = rekorderItem(settings().number(reads::NaechsteSeiteDia)); !r.isEmpty()) setMark(r, true);
+    if (QStringView r = rekorderItem(settings().number(reads::NaechsteSeiteDia)); !r.isEmpty())
+        setMark(r, true);
 
     // The stationery list lives only while the HTML view is shown.
     if (WebBrowser1->isVisibleTo(this)) {
@@ -50,7 +52,8 @@ void frmTip::Menüchecken() {
         }
     }
 
-    if (QStringView t = transitionItem(settings().number(reads::Bilduebergang)); !t.isEmpty()) setMark(t, true);
+    if (QStringView t = transitionItem(settings().number(reads::Bilduebergang)); !t.isEmpty())
+        setMark(t, true);
 
     for (QStringView name : kSecondsItems) setMark(name, false);
     QAction* extra = item(kSecondsExtraItem);
