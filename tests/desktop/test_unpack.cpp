@@ -32,10 +32,6 @@ protected:
         EXPECT_TRUE(writeBytes(path, bytes));
         return path;
     }
-    static QByteArray read(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
     // Every file below a folder, relative names.
     static QStringList tree(const QString& dir) {
         QStringList names;
@@ -80,8 +76,8 @@ TEST_F(Unpack, ZipAndSelfExtractorAndTarGzUnpackTheSameFiles) {
         EXPECT_FALSE(r.refused);
         EXPECT_EQ(r.files, 2);
         EXPECT_TRUE(r.failed.isEmpty());
-        EXPECT_EQ(read(root() + QStringLiteral("/Psalmen.txt")), QByteArray("Ps23,1 Der HERR ist mein Hirte.\r\n"));
-        EXPECT_EQ(read(root() + QStringLiteral("/Bilder/Taube.jpg")), QByteArray("JFIF"));
+        EXPECT_EQ(readBytes(root() + QStringLiteral("/Psalmen.txt")), QByteArray("Ps23,1 Der HERR ist mein Hirte.\r\n"));
+        EXPECT_EQ(readBytes(root() + QStringLiteral("/Bilder/Taube.jpg")), QByteArray("JFIF"));
         // Nothing of a package becomes executable, whatever its entry said.
         EXPECT_FALSE(QFileInfo(root() + QStringLiteral("/Bilder/Taube.jpg")).isExecutable());
     }
@@ -134,7 +130,7 @@ TEST_F(Unpack, NamesAreTakenApartAtBothSeparatorsAndDotPartsDropped) {
     EXPECT_EQ(check.entries[0].name, QStringLiteral("Texte/AT.txt"));
     EXPECT_EQ(check.entries[1].name, QStringLiteral("Texte/NT.txt"));
     EXPECT_EQ(unpackPackage(path, check, target()).files, 2);
-    EXPECT_EQ(read(root() + QStringLiteral("/Texte/NT.txt")), QByteArray("2"));
+    EXPECT_EQ(readBytes(root() + QStringLiteral("/Texte/NT.txt")), QByteArray("2"));
 }
 
 TEST_F(Unpack, ALinkAlreadyInTheProgramFolderIsNeverFollowed) {

@@ -13,11 +13,6 @@ using namespace kelvano::test;
 
 namespace {
 
-QByteArray read(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 class UnpackWindow : public ::testing::Test {
 protected:
     Window w;
@@ -60,8 +55,8 @@ TEST_F(UnpackWindow, AsksForTheBackupThenUnpacksTheSelfExtractor) {
     EXPECT_EQ(QDir(copy).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("Notiz.txt"), QStringLiteral("Texte_entpacken.exe")}));
 
-    EXPECT_EQ(read(programDir() + QStringLiteral("/Psalmen.txt")), QByteArray("neu"));
-    EXPECT_EQ(read(programDir() + QStringLiteral("/Bilder/Taube.jpg")), QByteArray("JFIF"));
+    EXPECT_EQ(readBytes(programDir() + QStringLiteral("/Psalmen.txt")), QByteArray("neu"));
+    EXPECT_EQ(readBytes(programDir() + QStringLiteral("/Bilder/Taube.jpg")), QByteArray("JFIF"));
     EXPECT_EQ(status(), QStringLiteral("Entpackt: 2 Datei(en) aus Texte_entpacken.exe"));
     EXPECT_TRUE(w.shell.calls.isEmpty());  // nothing of the package is started
 }
@@ -70,7 +65,7 @@ TEST_F(UnpackWindow, CancelInTheBackupQuestionStillUnpacksWithoutACopy) {
     putPackage(makeArchive(kPackage));
     unpack();
     EXPECT_TRUE(backups().isEmpty());
-    EXPECT_EQ(read(programDir() + QStringLiteral("/Psalmen.txt")), QByteArray("neu"));
+    EXPECT_EQ(readBytes(programDir() + QStringLiteral("/Psalmen.txt")), QByteArray("neu"));
 }
 
 TEST_F(UnpackWindow, FilesThatWouldBeReplacedAreNamedFirstAndCancelWritesNothing) {
@@ -89,11 +84,11 @@ TEST_F(UnpackWindow, FilesThatWouldBeReplacedAreNamedFirstAndCancelWritesNothing
         EXPECT_EQ(q.text, QStringLiteral("1 vorhandene Datei(en) im Programm-Ordner würden ersetzt:\r\n"
                                          "Psalmen.txt\r\n\r\nErsetzen?"));
         if (answer == MsgAnswer::Cancel) {
-            EXPECT_EQ(read(programDir() + QStringLiteral("/Psalmen.txt")), QByteArray("alt"));
+            EXPECT_EQ(readBytes(programDir() + QStringLiteral("/Psalmen.txt")), QByteArray("alt"));
             EXPECT_FALSE(QFileInfo::exists(programDir() + QStringLiteral("/Bilder")));
             EXPECT_EQ(status(), QStringLiteral("Entpacken abgebrochen, nichts entpackt: Texte_entpacken.exe"));
         } else {
-            EXPECT_EQ(read(programDir() + QStringLiteral("/Psalmen.txt")), QByteArray("neu"));
+            EXPECT_EQ(readBytes(programDir() + QStringLiteral("/Psalmen.txt")), QByteArray("neu"));
         }
     }
 }
@@ -126,7 +121,7 @@ TEST_F(UnpackWindow, OpeningAPackageUnpacksItAndAddsItToTheRecentList) {
     w.form->mnu(QStringLiteral("mnuÖffnen"))->trigger();
 
     EXPECT_TRUE(w.dialogs.messages.value(0).text.startsWith(elsewhere + QStringLiteral("\r\n")));
-    EXPECT_EQ(read(programDir() + QStringLiteral("/Psalmen.txt")), QByteArray("neu"));
+    EXPECT_EQ(readBytes(programDir() + QStringLiteral("/Psalmen.txt")), QByteArray("neu"));
     EXPECT_FALSE(QFileInfo::exists(programDir() + QStringLiteral("/falsch.txt")));
     EXPECT_EQ(w.form->Buch, source);
     EXPECT_EQ(w.settings().read(sections::MerkListe, u"Recent1", u"-"), elsewhere);

@@ -134,7 +134,8 @@ TEST_F(Opening, ExportedPagesAreShownAsTheyAreWithoutTouchingTheSource) {
         w.sandbox.file(QStringLiteral("Urlaub/DIASHOW/Diashow003.htm"), "<html></html>"),
         w.sandbox.file(QStringLiteral("Urlaub/Album002.HTML"), "<html></html>"),
     };
-    w.form->Buch = QStringLiteral("/vorher.txt");
+    const QString before = w.sandbox.file(QStringLiteral("Texte/vorher.txt"), "Vers\r\n");
+    w.form->Buch = before;
     w.form->Timer1->start();
     int n = 0;
     for (const QString& page : pages) {
@@ -145,7 +146,7 @@ TEST_F(Opening, ExportedPagesAreShownAsTheyAreWithoutTouchingTheSource) {
         EXPECT_FALSE(w.form->Timer1->isActive());
         ASSERT_NE(w.html, nullptr);
         EXPECT_EQ(w.html->navigations.last(), page);
-        EXPECT_EQ(w.form->Buch, QStringLiteral("/vorher.txt"));
+        EXPECT_EQ(w.form->Buch, before);
         EXPECT_EQ(setting(keys::Datei3), QStringLiteral("-"));
         EXPECT_EQ(recent(++n), page);
     }

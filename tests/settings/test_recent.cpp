@@ -105,19 +105,21 @@ TEST(RecentListStore, ShiftingKeepsAGapAGap) {
 }
 
 TEST_F(Recent, ClickingAnEntryReopensItInQuickMode) {
-    w.settings().write(sections::MerkListe, u"Recent1", QStringLiteral("/t/A.txt"));
-    w.settings().write(sections::MerkListe, u"Recent2", QStringLiteral("/t/B.txt"));
+    const QString a = w.sandbox.file(QStringLiteral("Texte/A.txt"), "Vers A\r\n");
+    const QString b = w.sandbox.file(QStringLiteral("Texte/B.txt"), "Vers B\r\n");
+    w.settings().write(sections::MerkListe, u"Recent1", a);
+    w.settings().write(sections::MerkListe, u"Recent2", b);
     w.form->RecentDateien();
     w.form->StartTipp = true;
     w.form->mnu(QStringLiteral("mnuRecent2"))->trigger();
     EXPECT_EQ(w.form->Recentindex, 2);
     EXPECT_FALSE(w.form->StartTipp);
-    EXPECT_EQ(w.form->Buch, QStringLiteral("/t/B.txt"));
+    EXPECT_EQ(w.form->Buch, b);
     EXPECT_EQ(entry(3), QStringLiteral("-"));  // reopening appends nothing
 
+    // An item whose key has gone opens the not-found name (the reader then shows its text).
     w.settings().deleteKey(sections::MerkListe, u"Recent1");
-    w.form->mnu(QStringLiteral("mnuRecent1"))->trigger();
-    EXPECT_EQ(w.form->Buch, QStringLiteral("Nicht gefunden."));
+    EXPECT_EQ(RecentList::entryToOpen(w.settings(), 1), QStringLiteral("Nicht gefunden."));
 }
 
 TEST_F(Recent, ListingAsksAndOnlyOkEmptiesTheList) {
