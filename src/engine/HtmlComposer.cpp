@@ -117,16 +117,23 @@ QString firstBackground(const QString& doc, const QString& baseFolder) {
 
 // Replaces `from` only where it is a whole attribute value: not followed by another digit.
 void replaceWholeValue(QString& text, QStringView from, QStringView to) {
-    qsizetype at = 0;
-    while ((at = text.indexOf(from, at)) >= 0) {
+    qsizetype at = text.indexOf(from);
+    if (at < 0) return;
+    QString out;
+    out.reserve(text.size());
+    qsizetype done = 0;
+    for (; at >= 0; at = text.indexOf(from, at)) {
         const qsizetype after = at + from.size();
         if (after < text.size() && text[after].isDigit()) {
             at = after;
             continue;
         }
-        text.replace(at, from.size(), to.data(), to.size());
-        at += to.size();
+        out += QStringView(text).mid(done, at - done);
+        out += to;
+        done = at = after;
     }
+    out += QStringView(text).mid(done);
+    text = std::move(out);
 }
 
 }  // namespace
