@@ -4,39 +4,7 @@
 
 namespace kelvano {
 
-QString extensionOf(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.lastIndexOf(u'.');
-    return dot < 0 ? QString() : name.mid(dot + 1).toLower();
-}
-
-FileKind fileKind(const QString& path) {
-    const QString ext = extensionOf(path);
-    if (ext == u"txt") return FileKind::PlainText;
-    if (ext == u"rtf") return FileKind::Rtf;
-    if (ext.startsWith(u"htm")) return FileKind::Html;
-    if (ext == u"exe") return FileKind::Package;
-    return FileKind::Other;
-}
-
-bool isSlideShowPage(const QString& path) {
-    return fileKind(path) == FileKind::Html && path.contains(u"diashow", Qt::CaseInsensitive);
-}
-
-bool isAlbumPage(const QString& path) {
-    return fileKind(path) == FileKind::Html && path.contains(u"album", Qt::CaseInsensitive);
-}
-
-std::optional<SettingKey> rememberedSourceKey(FileKind kind) {
-    switch (kind) {
-        case FileKind::PlainText: return keys::Datei1;
-        case FileKind::Rtf: return keys::Datei2;
-        case FileKind::Html: return keys::Datei3;
-        case FileKind::Package:
-        case FileKind::Other: break;
-    }
-    return std::nullopt;
-}
+bool isPackage(const QString& path) { return QFileInfo(path).suffix().compare(u"exe", Qt::CaseInsensitive) == 0; }
 
 namespace {
 // The entries both dialogs share, before the Testament entries.

@@ -1,27 +1,13 @@
 #pragma once
-// Files as the opening commands see them: kinds by extension (packages among them), exported pages
-// shown as they are, and the two open dialogs' filter lists.
-
-#include "settings/Keys.h"
+// What the opening commands add to the reader's view of files: packages, the two open dialogs'
+// filter lists, and the refusal of the program's own working files.
 
 #include <QString>
-#include <QStringView>
-
-#include <optional>
 
 namespace kelvano {
 
-enum class FileKind { PlainText, Rtf, Html, Package, Other };
-
-// The lower-case text after the last "." of the file name ("" when there is none).
-QString extensionOf(const QString& path);
-// By extension, ignoring case: "txt", "rtf", "htm..." (".htm", ".html"), "exe".
-FileKind fileKind(const QString& path);
-// An HTML file whose whole path (folders included), in any case, contains "diashow" / "album".
-bool isSlideShowPage(const QString& path);
-bool isAlbumPage(const QString& path);
-// The setting that remembers the last source of a kind; none for packages and other files.
-std::optional<SettingKey> rememberedSourceKey(FileKind kind);
+// A package to unpack: the extension "exe" in any letter case.
+bool isPackage(const QString& path);
 
 // "desc|pattern|" lists, filter index 1 is the first.
 QString openFilter();

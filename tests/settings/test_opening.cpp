@@ -40,22 +40,12 @@ TEST(FilterLists, AreTheProgramsOwnTexts) {
                              "Alle Dateien (*.*)|*.*|"));
 }
 
-TEST(SourceKinds, ByExtensionInAnyCase) {
-    const struct {
-        const char* path;
-        FileKind kind;
-    } cases[] = {
-        {"/a/Psalmen.TXT", FileKind::PlainText}, {"/a/b.rtf", FileKind::Rtf},
-        {"/a/b.html", FileKind::Html},           {"/a/b.Htm", FileKind::Html},
-        {"/a/b.HTMX", FileKind::Html},           {"/a/Texte_entpacken.EXE", FileKind::Package},
-        {"/a/b.doc", FileKind::Other},           {"/a/ohne", FileKind::Other},
-        {"/a.txt/ohne", FileKind::Other},        {"/a/b.txt.bak", FileKind::Other},
-    };
-    for (const auto& c : cases) EXPECT_EQ(fileKind(QString::fromUtf8(c.path)), c.kind) << c.path;
-    EXPECT_TRUE(isSlideShowPage(QStringLiteral("/home/u/DiaShow/seite.HTML")));
-    EXPECT_TRUE(isAlbumPage(QStringLiteral("/home/u/Urlaub/ALBUM002.htm")));
-    EXPECT_FALSE(isSlideShowPage(QStringLiteral("/home/u/Diashow/notiz.txt")));
-    EXPECT_FALSE(isAlbumPage(QStringLiteral("/home/u/Album/bild.jpg")));
+TEST(Packages, ByTheExtensionExeInAnyCase) {
+    EXPECT_TRUE(isPackage(QStringLiteral("/a/Texte_entpacken.EXE")));
+    EXPECT_TRUE(isPackage(QStringLiteral("/a/Bilder.exe")));
+    EXPECT_FALSE(isPackage(QStringLiteral("/a/exe")));
+    EXPECT_FALSE(isPackage(QStringLiteral("/a/Bilder.exe.txt")));
+    EXPECT_FALSE(isPackage(QStringLiteral("/a.exe/Bilder")));
 }
 
 TEST(ExampleFile, IsWrittenByteForByte) {

@@ -1,6 +1,7 @@
 // Opening text sources, the standard files, the example file and the start file.
 #include "engine/ModeTable.h"
 #include "engine/ProgramTexts.h"
+#include "engine/SourceFiles.h"
 #include "engine/ui/frmTip.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/HtmlViewHost.h"
@@ -16,10 +17,15 @@ const QString kStartFileCaption = QStringLiteral("Startdatei... ");
 
 // The remembered source of the file's kind; packages and other files change nothing.
 void rememberSource(frmTip& f, const QString& path) {
-    if (const auto key = rememberedSourceKey(fileKind(path))) {
-        f.Buch = path;
-        f.settings().write(*key, path);
+    const SettingKey* key = nullptr;
+    switch (sourceKind(path)) {
+        case SourceKind::PlainText: key = &keys::Datei1; break;
+        case SourceKind::Rtf: key = &keys::Datei2; break;
+        case SourceKind::Html: key = &keys::Datei3; break;
+        case SourceKind::Other: return;
     }
+    f.Buch = path;
+    f.settings().write(*key, path);
 }
 }  // namespace
 
@@ -35,7 +41,7 @@ void frmTip::mnuÖffnen_Click() {
     m_lastDialogFile = path;
 
     // Exported slide and album pages are shown as they are, never cut into pages.
-    if (isSlideShowPage(path) || isAlbumPage(path)) {
+    if (isExportedPage(path)) {
         Fensterumstellung = mode::Html;
         Fensterinhalt();
         Timer1->stop();
@@ -50,7 +56,7 @@ void frmTip::mnuÖffnen_Click() {
             return;
         }
     }
-    if (fileKind(path) == FileKind::Package) {
+    if (isPackage(path)) {
         mnu(QStringLiteral("mnuEntpacken"))->setProperty("tag", path);
         mnuEntpacken_Click();
     }
@@ -61,20 +67,20 @@ void frmTip::mnuÖffnen_Click() {
 }
 
 void frmTip::mnuÖffnenNurText_Click() {
-    Buch = ProgramFolder::readPath(defaultSourceName(mode::NurText));
+    Buch = defaultSource(mode::NurText);
     TippsLöschen();
     Fensterumstellung = mode::NurText;
     einlesen();
 }
 
 void frmTip::mnuÖffnenRTFText_Click() {
-    Buch = ProgramFolder::readPath(defaultSourceName(mode::Rtf));
+    Buch = defaultSource(mode::Rtf);
     Fensterumstellung = mode::Rtf;
     einlesen();
 }
 
 void frmTip::mnuÖffnenHTMLText_Click() {
-    Buch = ProgramFolder::readPath(defaultSourceName(mode::Html));
+    Buch = defaultSource(mode::Html);
     settings().write(keys::HtmlBriefpapier, QStringLiteral("Original"));
     settings().write(keys::BriefpapierwechselAutom, 0);
     Fensterumstellung = mode::Html;

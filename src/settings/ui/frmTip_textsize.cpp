@@ -1,8 +1,8 @@
 // Text size commands and the settings listing and reset.
 #include "engine/ProgramTexts.h"
+#include "engine/SourceFiles.h"
 #include "engine/ui/frmTip.h"
 #include "settings/SettingsListing.h"
-#include "settings/Sources.h"
 #include "settings/TextSize.h"
 
 namespace kelvano {
@@ -66,16 +66,16 @@ void frmTip::mnuTextkleiner_Click() { stepTextSize(*this, -1); }
 
 // Goes by the kind of the current source, whatever the window shows.
 void frmTip::mnuTextStandard_Click() {
-    switch (fileKind(Buch)) {
-        case FileKind::PlainText:
+    switch (sourceKind(Buch)) {
+        case SourceKind::PlainText:
             settings().write(keys::NurTextSchriftgroesse, textsize::PlainStandard);
             setPlainSize(*this, textsize::PlainStandard);
             break;
-        case FileKind::Rtf:
+        case SourceKind::Rtf:
             settings().write(keys::RtfSchriftgroessePlus, textsize::StepStandard);
             Tipp();
             break;
-        case FileKind::Html:
+        case SourceKind::Html:
             settings().write(keys::HtmlSchriftgroessePlus, textsize::StepStandard);
             Tipp();
             break;
