@@ -36,6 +36,11 @@ QString simpleDocument(const QString& page) {
         .join(CrLf);
 }
 
+// A percent-encoded file URL that can stand in an attribute quoted either way.
+QString attributeSafeFileUrl(const QString& path) {
+    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).replace(u'\'', QStringLiteral("%27"));
+}
+
 // The folder part of a path, without its closing "/"; empty when the path has no folder.
 QString folderOf(const QString& path) {
     const qsizetype slash = path.lastIndexOf(u'/');
@@ -169,7 +174,7 @@ QString htmlStyleBlock(const QString& displayName, int sizeStep) {
 QString folderFileUrl(const QString& folder) {
     QString path = folder;
     if (!path.endsWith(u'/')) path += u'/';
-    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+    return attributeSafeFileUrl(path);
 }
 
 QString pageExitMeta(int transition) {
@@ -213,7 +218,7 @@ ComposedPage composeHtmlPage(const ComposerInput& in) {
     QString page = in.page.isEmpty() ? emptyPage() : in.page;
     QString doc;
     if (in.dateiAnfang.contains(QStringLiteral("<body"), Qt::CaseInsensitive)) {
-        const QString sourceUrl = QUrl::fromLocalFile(in.buch).toString(QUrl::FullyEncoded);
+        const QString sourceUrl = attributeSafeFileUrl(in.buch);
         page = linkAnchorsToSource(page, sourceUrl);
         doc = programComment() + CrLf +
               QStringLiteral("<!--  Im E-Mailprogramm Text einfügen in Seite [Bearbeiten] -->") + CrLf +

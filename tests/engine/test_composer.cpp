@@ -126,6 +126,7 @@ TEST(Composer, BaseAddressIsAQuotedWellFormedFileUrl) {
     } cases[] = {
         {"/home/anna/Meine Texte/verse.htm", "<BASE href=\"file:///home/anna/Meine%20Texte/\">"},
         {"/t/a#b%c/v.htm", "<BASE href=\"file:///t/a%23b%25c/\">"},
+        {"/t/Anna's \"Verse\"/v.htm", "<BASE href=\"file:///t/Anna%27s%20%22Verse%22/\">"},
         {"/t/Grüße/v.htm", "<BASE href=\"file:///t/Gr%C3%BC%C3%9Fe/\">"},
     };
     for (const auto& c : cases) {
