@@ -124,6 +124,7 @@ TEST_F(UnpackWindow, OpeningAPackageUnpacksItAndAddsItToTheRecentList) {
     EXPECT_EQ(readBytes(programDir() + QStringLiteral("/Psalmen.txt")), QByteArray("neu"));
     EXPECT_FALSE(QFileInfo::exists(programDir() + QStringLiteral("/falsch.txt")));
     EXPECT_EQ(w.form->Buch, source);
+    EXPECT_EQ(w.form->StatusBar1->Panels(1)->text(), QStringLiteral("Entpackt: 2 Datei(en) aus Bilder_entpacken.exe"));
     EXPECT_EQ(w.settings().read(sections::MerkListe, u"Recent1", u"-"), elsewhere);
 }
 

@@ -56,13 +56,18 @@ void frmTip::mnuÖffnen_Click() {
             return;
         }
     }
+    QString unpacked;
     if (isPackage(path)) {
         mnu(QStringLiteral("mnuEntpacken"))->setProperty("tag", path);
+        const QString before = StatusBar1->Panels(1)->text();
         mnuEntpacken_Click();
+        if (StatusBar1->Panels(1)->text() != before) unpacked = StatusBar1->Panels(1)->text();
     }
     rememberSource(*this, path);
     StartTipp = false;
     einlesen();
+    // The read names its source in the status bar; what the package did must stay readable.
+    if (!unpacked.isEmpty()) StatusBar1->Panels(1)->setText(unpacked);
     recentAppend(path);
 }
 
