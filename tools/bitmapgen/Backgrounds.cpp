@@ -99,7 +99,8 @@ QImage pink(QSize size) {
         const double k = std::floor(p.along / spacing);
         const double da = p.along - (k + 0.5) * spacing, dc = p.across - centreAcross;
         const double rr = 4.0 * 4.0 - (da * da + dc * dc);
-        return rr > 0 ? std::sqrt(rr) : 0.0;
+        // Half a sphere would shade most of a pearl dark; a flatter dome keeps it bright.
+        return rr > 0 ? 0.55 * std::sqrt(rr) : 0.0;
     };
     Relief r;
     r.height = [s, pearl](P p) {
