@@ -39,9 +39,9 @@ PackageCheck inspectPackage(const QString& packagePath);
 QStringList filesToReplace(const PackageCheck& check, const TargetPath& target);
 
 struct UnpackResult {
-    int files = 0;          // regular files written
-    QStringList failed;     // entries that could not be written
-    bool refused = false;   // not checked safe, changed since its check, or a target is a link
+    int files = 0;         // regular files written
+    QStringList failed;    // entries that could not be written
+    bool refused = false;  // not checked safe, changed since its check, or a target is a link
     QString reason;
 };
 

@@ -16,7 +16,9 @@ QSet<QString> keysInUse(const SettingsStore& store) {
 
 QString RecentList::key(int n) { return recent::Prefix.toString() + QString::number(n); }
 
-bool RecentList::present(const SettingsStore& store, int n) { return keysInUse(store).contains(key(n).toLower()); }
+bool RecentList::present(const SettingsStore& store, int n) {
+    return keysInUse(store).contains(key(n).toLower());
+}
 
 QStringList RecentList::entries(const SettingsStore& store) {
     const QSet<QString> inUse = keysInUse(store);
@@ -69,11 +71,14 @@ QString RecentList::listing(const SettingsStore& store) {
 }
 
 QString RecentList::clearQuestion(const SettingsStore& store) {
-    return QStringLiteral("Die Merk-Liste mit den bisher geöffneten Dateien löschen? (Die Dateien bleiben "
-                          "unberührt)\r\n\r\n") +
+    return QStringLiteral(
+               "Die Merk-Liste mit den bisher geöffneten Dateien löschen? (Die Dateien bleiben "
+               "unberührt)\r\n\r\n") +
            listing(store);
 }
 
-QString RecentList::clearTitle(const QString& productName) { return productName + QStringLiteral(" - Merkliste"); }
+QString RecentList::clearTitle(const QString& productName) {
+    return productName + QStringLiteral(" - Merkliste");
+}
 
 }  // namespace kelvano

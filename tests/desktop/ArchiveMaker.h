@@ -57,7 +57,9 @@ inline QByteArray makeArchive(const QList<EntrySpec>& entries, ArchiveFormat for
                 archive_entry_set_filetype(e, AE_IFREG);
                 archive_entry_set_size(e, s.data.size());
                 break;
-            case EntrySpec::Dir: archive_entry_set_filetype(e, AE_IFDIR); break;
+            case EntrySpec::Dir:
+                archive_entry_set_filetype(e, AE_IFDIR);
+                break;
             case EntrySpec::Symlink:
                 archive_entry_set_filetype(e, AE_IFLNK);
                 archive_entry_copy_symlink(e, s.link.constData());
@@ -70,7 +72,8 @@ inline QByteArray makeArchive(const QList<EntrySpec>& entries, ArchiveFormat for
         }
         archive_entry_set_perm(e, s.mode);
         archive_write_header(a, e);
-        if (s.kind == EntrySpec::File && !s.data.isEmpty()) archive_write_data(a, s.data.constData(), s.data.size());
+        if (s.kind == EntrySpec::File && !s.data.isEmpty())
+            archive_write_data(a, s.data.constData(), s.data.size());
         archive_entry_free(e);
     }
     archive_write_close(a);
@@ -84,7 +87,9 @@ inline quint32 le32(const QByteArray& b, qsizetype at) {
     for (int i = 3; i >= 0; --i) v = (v << 8) | quint8(b[at + i]);
     return v;
 }
-inline quint16 le16(const QByteArray& b, qsizetype at) { return quint16(quint8(b[at]) | (quint8(b[at + 1]) << 8)); }
+inline quint16 le16(const QByteArray& b, qsizetype at) {
+    return quint16(quint8(b[at]) | (quint8(b[at + 1]) << 8));
+}
 inline void put32(QByteArray& b, qsizetype at, quint32 v) {
     for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (8 * i)) & 0xFF);
 }

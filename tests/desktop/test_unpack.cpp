@@ -35,7 +35,8 @@ protected:
     // Every file below a folder, relative names.
     static QStringList tree(const QString& dir) {
         QStringList names;
-        const QFileInfoList all = QDir(dir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        const QFileInfoList all =
+            QDir(dir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
         for (const QFileInfo& i : all) {
             names.append(i.fileName());
             if (i.isDir() && !i.isSymLink())
@@ -76,7 +77,8 @@ TEST_F(Unpack, ZipAndSelfExtractorAndTarGzUnpackTheSameFiles) {
         EXPECT_FALSE(r.refused);
         EXPECT_EQ(r.files, 2);
         EXPECT_TRUE(r.failed.isEmpty());
-        EXPECT_EQ(readBytes(root() + QStringLiteral("/Psalmen.txt")), QByteArray("Ps23,1 Der HERR ist mein Hirte.\r\n"));
+        EXPECT_EQ(readBytes(root() + QStringLiteral("/Psalmen.txt")),
+                  QByteArray("Ps23,1 Der HERR ist mein Hirte.\r\n"));
         EXPECT_EQ(readBytes(root() + QStringLiteral("/Bilder/Taube.jpg")), QByteArray("JFIF"));
         // Nothing of a package becomes executable, whatever its entry said.
         EXPECT_FALSE(QFileInfo(root() + QStringLiteral("/Bilder/Taube.jpg")).isExecutable());
@@ -91,19 +93,37 @@ TEST_F(Unpack, AnyUnsafeEntryRefusesTheWholePackageAndNothingIsWritten) {
         ArchiveFormat format;
         QString reason;
     } cases[] = {
-        {"dot-dot", {file("a.txt", "A"), file("../x.txt", "X")}, ArchiveFormat::Zip, QStringLiteral("Name mit \"..\"")},
-        {"dot-dot deeper", {file("a.txt", "A"), file("Bilder/../../outside/x.txt", "X")}, ArchiveFormat::Zip,
+        {"dot-dot",
+         {file("a.txt", "A"), file("../x.txt", "X")},
+         ArchiveFormat::Zip,
          QStringLiteral("Name mit \"..\"")},
-        {"dot-dot with backslashes", {file("a.txt", "A"), file("..\\outside\\x.txt", "X")}, ArchiveFormat::Zip,
+        {"dot-dot deeper",
+         {file("a.txt", "A"), file("Bilder/../../outside/x.txt", "X")},
+         ArchiveFormat::Zip,
          QStringLiteral("Name mit \"..\"")},
-        {"absolute", {file("a.txt", "A"), file(abs, "X")}, ArchiveFormat::TarGz, QStringLiteral("absoluter Name")},
-        {"drive letter", {file("a.txt", "A"), file("C:\\Windows\\x.txt", "X")}, ArchiveFormat::Zip,
+        {"dot-dot with backslashes",
+         {file("a.txt", "A"), file("..\\outside\\x.txt", "X")},
+         ArchiveFormat::Zip,
+         QStringLiteral("Name mit \"..\"")},
+        {"absolute",
+         {file("a.txt", "A"), file(abs, "X")},
+         ArchiveFormat::TarGz,
          QStringLiteral("absoluter Name")},
-        {"symbolic link", {file("a.txt", "A"), symbolicLink("link", outside().toUtf8())}, ArchiveFormat::Zip,
+        {"drive letter",
+         {file("a.txt", "A"), file("C:\\Windows\\x.txt", "X")},
+         ArchiveFormat::Zip,
+         QStringLiteral("absoluter Name")},
+        {"symbolic link",
+         {file("a.txt", "A"), symbolicLink("link", outside().toUtf8())},
+         ArchiveFormat::Zip,
          QStringLiteral("Verknüpfung")},
-        {"symbolic link in tar", {file("a.txt", "A"), symbolicLink("link", "/etc/passwd")},
-         ArchiveFormat::TarGz, QStringLiteral("Verknüpfung")},
-        {"hard link", {file("a.txt", "A"), hardLink("b.txt", "a.txt")}, ArchiveFormat::TarGz,
+        {"symbolic link in tar",
+         {file("a.txt", "A"), symbolicLink("link", "/etc/passwd")},
+         ArchiveFormat::TarGz,
+         QStringLiteral("Verknüpfung")},
+        {"hard link",
+         {file("a.txt", "A"), hardLink("b.txt", "a.txt")},
+         ArchiveFormat::TarGz,
          QStringLiteral("Verknüpfung")},
     };
     for (const auto& c : cases) {
@@ -123,7 +143,8 @@ TEST_F(Unpack, AnyUnsafeEntryRefusesTheWholePackageAndNothingIsWritten) {
 }
 
 TEST_F(Unpack, NamesAreTakenApartAtBothSeparatorsAndDotPartsDropped) {
-    const QString path = package(makeArchive({file("./Texte/./AT.txt", "1"), file("Texte\\NT.txt", "2"), folder("./")}));
+    const QString path =
+        package(makeArchive({file("./Texte/./AT.txt", "1"), file("Texte\\NT.txt", "2"), folder("./")}));
     const PackageCheck check = inspectPackage(path);
     ASSERT_TRUE(check.ok());
     ASSERT_EQ(check.entries.size(), 2);

@@ -44,7 +44,8 @@ TEST_F(UnpackWindow, AsksForTheBackupThenUnpacksTheSelfExtractor) {
     EXPECT_EQ(q.buttons, MsgButtons::OkCancel);
     EXPECT_EQ(q.icon, MsgIcon::Question);
     EXPECT_TRUE(q.defaultNegative);
-    const QString head = package + QStringLiteral("\r\n\r\nVor dem Entpacken eine Ordner-Kopie erstellen?\n") +
+    const QString head = package +
+                         QStringLiteral("\r\n\r\nVor dem Entpacken eine Ordner-Kopie erstellen?\n") +
                          programDir() + QStringLiteral("/Kelvano_Sicherungskopie ");
     EXPECT_TRUE(q.text.startsWith(head)) << q.text.toStdString();
     EXPECT_TRUE(q.text.endsWith(QStringLiteral(" 13-12-2026 09.00.00"))) << q.text.toStdString();
@@ -86,7 +87,8 @@ TEST_F(UnpackWindow, FilesThatWouldBeReplacedAreNamedFirstAndCancelWritesNothing
         if (answer == MsgAnswer::Cancel) {
             EXPECT_EQ(readBytes(programDir() + QStringLiteral("/Psalmen.txt")), QByteArray("alt"));
             EXPECT_FALSE(QFileInfo::exists(programDir() + QStringLiteral("/Bilder")));
-            EXPECT_EQ(status(), QStringLiteral("Entpacken abgebrochen, nichts entpackt: Texte_entpacken.exe"));
+            EXPECT_EQ(status(),
+                      QStringLiteral("Entpacken abgebrochen, nichts entpackt: Texte_entpacken.exe"));
         } else {
             EXPECT_EQ(readBytes(programDir() + QStringLiteral("/Psalmen.txt")), QByteArray("neu"));
         }
@@ -96,7 +98,9 @@ TEST_F(UnpackWindow, FilesThatWouldBeReplacedAreNamedFirstAndCancelWritesNothing
 TEST_F(UnpackWindow, AnUnsafePackageIsRefusedInTheStatusBar) {
     putPackage(makeArchive({file("gut.txt", "A"), file("../boese.txt", "X")}));
     unpack();
-    EXPECT_EQ(status(), QStringLiteral("Paket abgelehnt, nichts entpackt: Texte_entpacken.exe (Name mit \"..\"): ../boese.txt"));
+    EXPECT_EQ(status(),
+              QStringLiteral(
+                  "Paket abgelehnt, nichts entpackt: Texte_entpacken.exe (Name mit \"..\"): ../boese.txt"));
     EXPECT_FALSE(QFileInfo::exists(programDir() + QStringLiteral("/gut.txt")));
     EXPECT_FALSE(QFileInfo::exists(w.sandbox.root.path() + QStringLiteral("/boese.txt")));
 }
@@ -113,7 +117,8 @@ TEST_F(UnpackWindow, WithoutAPackageTheQuestionStillComesAndOnlyTheCopyIsMade) {
 }
 
 TEST_F(UnpackWindow, OpeningAPackageUnpacksItAndAddsItToTheRecentList) {
-    const QString elsewhere = w.sandbox.file(QStringLiteral("Downloads/Bilder_entpacken.exe"), makeArchive(kPackage));
+    const QString elsewhere =
+        w.sandbox.file(QStringLiteral("Downloads/Bilder_entpacken.exe"), makeArchive(kPackage));
     putPackage(makeArchive({file("falsch.txt", "nicht dieses")}));
     const QString source = w.sandbox.file(QStringLiteral("Texte/Quelle.txt"), "Vers\r\n");
     w.form->Buch = source;
@@ -124,7 +129,8 @@ TEST_F(UnpackWindow, OpeningAPackageUnpacksItAndAddsItToTheRecentList) {
     EXPECT_EQ(readBytes(programDir() + QStringLiteral("/Psalmen.txt")), QByteArray("neu"));
     EXPECT_FALSE(QFileInfo::exists(programDir() + QStringLiteral("/falsch.txt")));
     EXPECT_EQ(w.form->Buch, source);
-    EXPECT_EQ(w.form->StatusBar1->Panels(1)->text(), QStringLiteral("Entpackt: 2 Datei(en) aus Bilder_entpacken.exe"));
+    EXPECT_EQ(w.form->StatusBar1->Panels(1)->text(),
+              QStringLiteral("Entpackt: 2 Datei(en) aus Bilder_entpacken.exe"));
     EXPECT_EQ(w.settings().read(sections::MerkListe, u"Recent1", u"-"), elsewhere);
 }
 

@@ -27,7 +27,8 @@ QString shownText(QString html) {
     html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
     static const QRegularExpression ref(QStringLiteral("&#(\\d+);"));
     QRegularExpressionMatch m;
-    while ((m = ref.match(html)).hasMatch()) html.replace(m.capturedStart(), m.capturedLength(), QChar(m.captured(1).toInt()));
+    while ((m = ref.match(html)).hasMatch())
+        html.replace(m.capturedStart(), m.capturedLength(), QChar(m.captured(1).toInt()));
     return html.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
 }
 
@@ -63,7 +64,8 @@ TEST(DefaultSources, HtmlHasOneVersePerLineAndPage) {
     const qsizetype end = lines.indexOf(QStringLiteral("</body>"));
     ASSERT_GT(end, body + 1);
     for (qsizetype i = body + 1; i < end; ++i) {
-        EXPECT_TRUE(lines[i].startsWith(QStringLiteral("<p><font ")) && lines[i].endsWith(QStringLiteral("</font></p>")))
+        EXPECT_TRUE(lines[i].startsWith(QStringLiteral("<p><font ")) &&
+                    lines[i].endsWith(QStringLiteral("</font></p>")))
             << lines[i].toStdString();
     }
     EXPECT_EQ(end - body - 1, verses.size());

@@ -21,23 +21,21 @@ QByteArray read(const QString& path) {
 }
 
 TEST(FilterLists, AreTheProgramsOwnTexts) {
-    EXPECT_EQ(openFilter(),
-              QStringLiteral("Textdatei (*.htm;*.txt;*.rtf)|*.htm;*.txt;*.rtf|"
-                             "HTML Dokument, Internetseite (*.htm;*.html)|*.htm;*.html|"
-                             "Nur-Textdatei (*.txt)|*.txt|"
-                             "Richt Text Format (*.rtf)|*.rtf|"
-                             "Altes Testament (* AT *.*)|* AT *.*|"
-                             "Neues Testament (* NT *.*)|* NT *.*|"
-                             "Paket, Texte & Bilder (*entpacken*.exe)|*entpacken*.exe|"
-                             "Alle Dateien (*.*)|*.*|"));
-    EXPECT_EQ(startFileFilter(),
-              QStringLiteral("Textdatei (*.htm;*.txt;*.rtf)|*.htm;*.txt;*.rtf|"
-                             "HTML Dokument, Internetseite (*.htm;*.html)|*.htm;*.html|"
-                             "Nur-Textdatei (*.txt)|*.txt|"
-                             "Richt Text Format (*.rtf)|*.rtf|"
-                             "Altes Testament (* AT*.*)|* AT*.*|"
-                             "Neues Testament (* NT*.*)|* NT*.*|"
-                             "Alle Dateien (*.*)|*.*|"));
+    EXPECT_EQ(openFilter(), QStringLiteral("Textdatei (*.htm;*.txt;*.rtf)|*.htm;*.txt;*.rtf|"
+                                           "HTML Dokument, Internetseite (*.htm;*.html)|*.htm;*.html|"
+                                           "Nur-Textdatei (*.txt)|*.txt|"
+                                           "Richt Text Format (*.rtf)|*.rtf|"
+                                           "Altes Testament (* AT *.*)|* AT *.*|"
+                                           "Neues Testament (* NT *.*)|* NT *.*|"
+                                           "Paket, Texte & Bilder (*entpacken*.exe)|*entpacken*.exe|"
+                                           "Alle Dateien (*.*)|*.*|"));
+    EXPECT_EQ(startFileFilter(), QStringLiteral("Textdatei (*.htm;*.txt;*.rtf)|*.htm;*.txt;*.rtf|"
+                                                "HTML Dokument, Internetseite (*.htm;*.html)|*.htm;*.html|"
+                                                "Nur-Textdatei (*.txt)|*.txt|"
+                                                "Richt Text Format (*.rtf)|*.rtf|"
+                                                "Altes Testament (* AT*.*)|* AT*.*|"
+                                                "Neues Testament (* NT*.*)|* NT*.*|"
+                                                "Alle Dateien (*.*)|*.*|"));
 }
 
 TEST(Packages, ByTheExtensionExeInAnyCase) {
@@ -66,7 +64,9 @@ class Opening : public ::testing::Test {
 protected:
     Window w;
     QString status() const { return w.form->StatusBar1->Panels(1)->text(); }
-    QString recent(int n) { return w.settings().read(sections::MerkListe, QStringLiteral("Recent%1").arg(n), u"-"); }
+    QString recent(int n) {
+        return w.settings().read(sections::MerkListe, QStringLiteral("Recent%1").arg(n), u"-");
+    }
     QString setting(const SettingKey& k) { return w.settings().read(k.section, k.name, u"-"); }
     void open(const QString& path) {
         w.dialogs.openAnswers.enqueue(path);
@@ -147,9 +147,12 @@ TEST_F(Opening, TheProgramsWorkingFilesAreRefusedWhereverTheHelperKeepsThem) {
         QString path;
         const char* text;
     } refused[] = {
-        {w.sandbox.programDir + QStringLiteral("/Kelvano.rtf"), "Kelvano.rtf = Programmdatei. FEHLER. Andere Datei wählen."},
-        {w.sandbox.programDir + QStringLiteral("/KELVANO.RTF"), "Kelvano.rtf = Programmdatei. FEHLER. Andere Datei wählen."},
-        {w.sandbox.userDir + QStringLiteral("/Kelvano.htm"), "Kelvano.htm = Programmdatei. FEHLER. Andere Datei wählen."},
+        {w.sandbox.programDir + QStringLiteral("/Kelvano.rtf"),
+         "Kelvano.rtf = Programmdatei. FEHLER. Andere Datei wählen."},
+        {w.sandbox.programDir + QStringLiteral("/KELVANO.RTF"),
+         "Kelvano.rtf = Programmdatei. FEHLER. Andere Datei wählen."},
+        {w.sandbox.userDir + QStringLiteral("/Kelvano.htm"),
+         "Kelvano.htm = Programmdatei. FEHLER. Andere Datei wählen."},
     };
     w.form->Buch = QStringLiteral("/vorher.txt");
     for (const auto& c : refused) {
@@ -231,7 +234,8 @@ TEST_F(Opening, StartFileCancelledRecordsStandard) {
     EXPECT_EQ(r.filter, startFileFilter());
     EXPECT_EQ(r.filterIndex, 1);
     EXPECT_EQ(setting(keys::Startdatei), QStringLiteral("Standard"));
-    EXPECT_EQ(frmTip::caption(w.form->mnu(QStringLiteral("mnuStartdateiwählen"))), QStringLiteral("Startdatei... "));
+    EXPECT_EQ(frmTip::caption(w.form->mnu(QStringLiteral("mnuStartdateiwählen"))),
+              QStringLiteral("Startdatei... "));
     EXPECT_EQ(setting(keys::StartdateiEinAus), QStringLiteral("1"));
 
     w.dialogs.openAnswers.enqueue(QString());
@@ -249,7 +253,8 @@ TEST_F(Opening, StartFileChosenIsRememberedAndSwitchedOn) {
     EXPECT_EQ(setting(keys::Startdatei), rtf);
     EXPECT_EQ(setting(keys::StartdateiEinAus), QStringLiteral("1"));
     EXPECT_TRUE(w.form->mnu(QStringLiteral("mnuStartdateiEinAus"))->isChecked());
-    EXPECT_EQ(frmTip::caption(w.form->mnu(QStringLiteral("mnuStartdateiwählen"))), QStringLiteral("Startdatei... ") + rtf);
+    EXPECT_EQ(frmTip::caption(w.form->mnu(QStringLiteral("mnuStartdateiwählen"))),
+              QStringLiteral("Startdatei... ") + rtf);
     EXPECT_EQ(recent(1), QStringLiteral("-"));
 
     // Another kind is taken as start file all the same, without becoming the source.

@@ -59,9 +59,10 @@ TEST_P(RecentOrder, OpenedFilesStandNewestOnTop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecentOrder,
-    ::testing::Values(OrderCase{"three files", {"/t/A.txt", "/t/B.rtf", "/t/C.htm"}, {"C.htm", "B.rtf", "A.txt"}},
-                      OrderCase{"the same file twice", {"/t/A.txt", "/t/A.txt"}, {"A.txt", "A.txt"}},
-                      OrderCase{"a file named 1", {"/t/1", "/t/B.txt"}, {"B.txt", "1"}}),
+    ::testing::Values(
+        OrderCase{"three files", {"/t/A.txt", "/t/B.rtf", "/t/C.htm"}, {"C.htm", "B.rtf", "A.txt"}},
+        OrderCase{"the same file twice", {"/t/A.txt", "/t/A.txt"}, {"A.txt", "A.txt"}},
+        OrderCase{"a file named 1", {"/t/1", "/t/B.txt"}, {"B.txt", "1"}}),
     [](const ::testing::TestParamInfo<OrderCase>& info) {
         return QString::fromUtf8(info.param.name).replace(u' ', u'_').toStdString();
     });
@@ -84,7 +85,8 @@ TEST_F(Recent, AnEntryNamedOneHidesNothingAndIsNotOverwritten) {
     w.settings().write(sections::MerkListe, u"Recent2", QStringLiteral("/Lieder/1"));
     w.settings().write(sections::MerkListe, u"Recent3", QStringLiteral("/t/C.txt"));
     w.form->RecentDateien();
-    EXPECT_EQ(menuCaptions(), (QStringList{QStringLiteral("C.txt"), QStringLiteral("1"), QStringLiteral("A.txt")}));
+    EXPECT_EQ(menuCaptions(),
+              (QStringList{QStringLiteral("C.txt"), QStringLiteral("1"), QStringLiteral("A.txt")}));
     EXPECT_EQ(w.form->Recentzahl, 3);
     open(QStringLiteral("/t/D.txt"));
     EXPECT_EQ(entry(2), QStringLiteral("/Lieder/1"));
@@ -130,9 +132,10 @@ TEST_F(Recent, ListingAsksAndOnlyOkEmptiesTheList) {
     ASSERT_EQ(w.dialogs.messages.size(), 1);
     const MessageRequest& q = w.dialogs.messages[0];
     EXPECT_EQ(q.title, QStringLiteral("Kelvano - Merkliste"));
-    EXPECT_EQ(q.text, QStringLiteral("Die Merk-Liste mit den bisher geöffneten Dateien löschen? (Die Dateien bleiben "
-                                     "unberührt)\r\n\r\n1 /t/A.txt\r\n2 /t/B & C.txt\r\n3 \r\n4 \r\n5 \r\n6 \r\n"
-                                     "7 \r\n8 \r\n9 \r\n"));
+    EXPECT_EQ(q.text,
+              QStringLiteral("Die Merk-Liste mit den bisher geöffneten Dateien löschen? (Die Dateien bleiben "
+                             "unberührt)\r\n\r\n1 /t/A.txt\r\n2 /t/B & C.txt\r\n3 \r\n4 \r\n5 \r\n6 \r\n"
+                             "7 \r\n8 \r\n9 \r\n"));
     EXPECT_EQ(q.buttons, MsgButtons::OkCancel);
     EXPECT_EQ(q.icon, MsgIcon::Question);
     EXPECT_TRUE(q.defaultNegative);

@@ -17,9 +17,9 @@ TEST(TextSizeSteps, StoredStepsAndTheirBounds) {
         int rtf;
         int html;
     } cases[] = {
-        {"0", -1, -1, -1},     {"-2", -1, -3, -2},   {"-7", +1, -6, -2},  {"3", +1, 4, 4},
-        {"abc", +1, 1, 1},     {"2.5", 0, 2, 2},     {" 4x", -1, 3, 3},   {"32767", +1, 32767, 32767},
-        {"-40000", -1, -32768, -2},
+        {"0", -1, -1, -1}, {"-2", -1, -3, -2},          {"-7", +1, -6, -2},
+        {"3", +1, 4, 4},   {"abc", +1, 1, 1},           {"2.5", 0, 2, 2},
+        {" 4x", -1, 3, 3}, {"32767", +1, 32767, 32767}, {"-40000", -1, -32768, -2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -48,7 +48,12 @@ TEST_F(TextSize, EachModeKeepsItsOwnSize) {
         const char* after;
     } cases[] = {
         {"plain text larger", mode::NurText, &keys::NurTextSchriftgroesse, nullptr, {+1}, "11"},
-        {"plain text larger, then smaller twice", mode::NurText, &keys::NurTextSchriftgroesse, nullptr, {+1, -1, -1}, "9"},
+        {"plain text larger, then smaller twice",
+         mode::NurText,
+         &keys::NurTextSchriftgroesse,
+         nullptr,
+         {+1, -1, -1},
+         "9"},
         {"plain text from a stored size", mode::NurText, &keys::NurTextSchriftgroesse, "14", {+1, +1}, "16"},
         {"plain text never below 1", mode::NurText, &keys::NurTextSchriftgroesse, "1", {-1}, "1"},
         {"RTF without a lower bound", mode::Rtf, &keys::RtfSchriftgroessePlus, nullptr, {-1, -1, -1}, "-3"},

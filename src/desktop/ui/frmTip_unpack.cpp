@@ -33,7 +33,8 @@ MessageRequest question(const QString& text) {
 QString replaceQuestion(const QStringList& names) {
     QString text = QString::number(names.size()) +
                    QStringLiteral(" vorhandene Datei(en) im Programm-Ordner würden ersetzt:\r\n");
-    for (qsizetype i = 0; i < names.size() && i < kNamesShown; ++i) text += names.at(i) + QStringLiteral("\r\n");
+    for (qsizetype i = 0; i < names.size() && i < kNamesShown; ++i)
+        text += names.at(i) + QStringLiteral("\r\n");
     if (names.size() > kNamesShown)
         text += QStringLiteral("... und %1 weitere\r\n").arg(names.size() - kNamesShown);
     return text + QStringLiteral("\r\nErsetzen?");
@@ -52,8 +53,8 @@ void frmTip::mnuEntpacken_Click() {
     const QString backupName =
         backupFolderName(texts::ProductName.toString(), clockSource().now(), QLocale::system());
     const QString backupPath = ProgramFolder::writePath(backupName);
-    const MessageRequest backup = question(package + QStringLiteral("\r\n\r\nVor dem Entpacken eine Ordner-Kopie erstellen?\n") +
-                                           backupPath);
+    const MessageRequest backup = question(
+        package + QStringLiteral("\r\n\r\nVor dem Entpacken eine Ordner-Kopie erstellen?\n") + backupPath);
     if (dialogs().message(backup) == MsgAnswer::Ok)
         copyFolderFiles({ProgramFolder::dir(), ProgramFolder::userDir()}, backupPath);
 

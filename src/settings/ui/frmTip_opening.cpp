@@ -19,10 +19,17 @@ const QString kStartFileCaption = QStringLiteral("Startdatei... ");
 void rememberSource(frmTip& f, const QString& path) {
     const SettingKey* key = nullptr;
     switch (sourceKind(path)) {
-        case SourceKind::PlainText: key = &keys::Datei1; break;
-        case SourceKind::Rtf: key = &keys::Datei2; break;
-        case SourceKind::Html: key = &keys::Datei3; break;
-        case SourceKind::Other: return;
+        case SourceKind::PlainText:
+            key = &keys::Datei1;
+            break;
+        case SourceKind::Rtf:
+            key = &keys::Datei2;
+            break;
+        case SourceKind::Html:
+            key = &keys::Datei3;
+            break;
+        case SourceKind::Other:
+            return;
     }
     f.Buch = path;
     f.settings().write(*key, path);
@@ -144,12 +151,18 @@ void frmTip::mnuStartdateiwählen_Click() {
 
 void frmTip::connectOpeningCommands() {
     connect(mnu(QStringLiteral("mnuÖffnen")), &QAction::triggered, this, [this] { mnuÖffnen_Click(); });
-    connect(mnu(QStringLiteral("mnuÖffnenNurText")), &QAction::triggered, this, [this] { mnuÖffnenNurText_Click(); });
-    connect(mnu(QStringLiteral("mnuÖffnenRTFText")), &QAction::triggered, this, [this] { mnuÖffnenRTFText_Click(); });
-    connect(mnu(QStringLiteral("mnuÖffnenHTMLText")), &QAction::triggered, this, [this] { mnuÖffnenHTMLText_Click(); });
-    connect(mnu(QStringLiteral("mnuBeispieltext")), &QAction::triggered, this, [this] { mnuBeispieltext_Click(); });
-    connect(mnu(QStringLiteral("mnuStartdateiEinAus")), &QAction::triggered, this, [this] { mnuStartdateiEinAus_Click(); });
-    connect(mnu(QStringLiteral("mnuStartdateiwählen")), &QAction::triggered, this, [this] { mnuStartdateiwählen_Click(); });
+    connect(mnu(QStringLiteral("mnuÖffnenNurText")), &QAction::triggered, this,
+            [this] { mnuÖffnenNurText_Click(); });
+    connect(mnu(QStringLiteral("mnuÖffnenRTFText")), &QAction::triggered, this,
+            [this] { mnuÖffnenRTFText_Click(); });
+    connect(mnu(QStringLiteral("mnuÖffnenHTMLText")), &QAction::triggered, this,
+            [this] { mnuÖffnenHTMLText_Click(); });
+    connect(mnu(QStringLiteral("mnuBeispieltext")), &QAction::triggered, this,
+            [this] { mnuBeispieltext_Click(); });
+    connect(mnu(QStringLiteral("mnuStartdateiEinAus")), &QAction::triggered, this,
+            [this] { mnuStartdateiEinAus_Click(); });
+    connect(mnu(QStringLiteral("mnuStartdateiwählen")), &QAction::triggered, this,
+            [this] { mnuStartdateiwählen_Click(); });
 }
 
 }  // namespace kelvano

@@ -8,7 +8,9 @@
 namespace kelvano {
 
 namespace {
-QAction* recentItem(const frmTip& f, int n) { return f.mnu(QStringLiteral("mnuRecent") + QString::number(n)); }
+QAction* recentItem(const frmTip& f, int n) {
+    return f.mnu(QStringLiteral("mnuRecent") + QString::number(n));
+}
 }  // namespace
 
 void frmTip::RecentDateien() {
@@ -62,7 +64,8 @@ void frmTip::mnuRecentListelöschen_Click() {
 void frmTip::connectRecentCommands() {
     for (int n = 1; n <= RecentList::Size; ++n)
         connect(recentItem(*this, n), &QAction::triggered, this, [this, n] { mnuRecent_Click(n); });
-    connect(mnu(QStringLiteral("mnuRecentListelöschen")), &QAction::triggered, this, [this] { mnuRecentListelöschen_Click(); });
+    connect(mnu(QStringLiteral("mnuRecentListelöschen")), &QAction::triggered, this,
+            [this] { mnuRecentListelöschen_Click(); });
 }
 
 }  // namespace kelvano

@@ -35,15 +35,18 @@ void stepLabels(frmTip& f, int step) {
 
 void stepTextSize(frmTip& f, int step) {
     switch (f.Fensterumstellung) {
-        case mode::NurText: stepPlainText(f, step); break;
+        case mode::NurText:
+            stepPlainText(f, step);
+            break;
         case mode::Rtf:
             f.settings().write(keys::RtfSchriftgroessePlus,
                                textsize::nextRtfStep(f.settings().text(reads::RtfSchriftgroessePlus), step));
             f.Tipp();
             break;
         case mode::Html:
-            f.settings().write(keys::HtmlSchriftgroessePlus,
-                               textsize::nextHtmlStep(f.settings().text(reads::HtmlSchriftgroessePlus), step));
+            f.settings().write(
+                keys::HtmlSchriftgroessePlus,
+                textsize::nextHtmlStep(f.settings().text(reads::HtmlSchriftgroessePlus), step));
             f.Tipp();
             break;
         case mode::Dia:
@@ -53,8 +56,11 @@ void stepTextSize(frmTip& f, int step) {
                 f.CommandZurück_Click();
             }
             break;
-        case mode::DiaMitText: stepLabels(f, step); break;
-        default: break;
+        case mode::DiaMitText:
+            stepLabels(f, step);
+            break;
+        default:
+            break;
     }
 }
 
@@ -79,7 +85,8 @@ void frmTip::mnuTextStandard_Click() {
             settings().write(keys::HtmlSchriftgroessePlus, textsize::StepStandard);
             Tipp();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -109,10 +116,14 @@ void frmTip::mnuStandardeinstellungen_Click() {
 }
 
 void frmTip::connectTextSizeCommands() {
-    connect(mnu(QStringLiteral("mnuTextgrößer")), &QAction::triggered, this, [this] { mnuTextgrößer_Click(); });
-    connect(mnu(QStringLiteral("mnuTextkleiner")), &QAction::triggered, this, [this] { mnuTextkleiner_Click(); });
-    connect(mnu(QStringLiteral("mnuTextStandard")), &QAction::triggered, this, [this] { mnuTextStandard_Click(); });
-    connect(mnu(QStringLiteral("mnuStandardeinstellungen")), &QAction::triggered, this, [this] { mnuStandardeinstellungen_Click(); });
+    connect(mnu(QStringLiteral("mnuTextgrößer")), &QAction::triggered, this,
+            [this] { mnuTextgrößer_Click(); });
+    connect(mnu(QStringLiteral("mnuTextkleiner")), &QAction::triggered, this,
+            [this] { mnuTextkleiner_Click(); });
+    connect(mnu(QStringLiteral("mnuTextStandard")), &QAction::triggered, this,
+            [this] { mnuTextStandard_Click(); });
+    connect(mnu(QStringLiteral("mnuStandardeinstellungen")), &QAction::triggered, this,
+            [this] { mnuStandardeinstellungen_Click(); });
 }
 
 }  // namespace kelvano
