@@ -292,9 +292,10 @@ bool Info::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyRelease: {
             auto* key = static_cast<QKeyEvent*>(event);
-            // A release travels up the parents; the window takes it once, where it first arrives.
+            // A release travels up the parents; the window takes it once, where it first arrives: at
+            // its focused control, or at the window itself when the focus is elsewhere.
             QWidget* focus = QApplication::focusWidget();
-            const bool first = focus ? widget == focus : widget == this;
+            const bool first = focus && isAncestorOf(focus) ? widget == focus : widget == this;
             if (first && (widget == this || isAncestorOf(widget)) && !key->isAutoRepeat())
                 Form_KeyUp(key->key(), key->modifiers());
             break;
