@@ -140,6 +140,7 @@ PackageCheck inspectPackage(const QString& packagePath) {
         if (archive_entry_is_encrypted(e)) {
             check.reason = QStringLiteral("verschlüsselt");
             check.offendingEntry = rawName(e);
+            check.entries.clear();
             return check;
         }
         if (!v.skip) check.entries.append(v.entry);

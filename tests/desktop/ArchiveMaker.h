@@ -37,12 +37,18 @@ inline EntrySpec hardLink(const QByteArray& name, const QByteArray& target) {
 
 enum class ArchiveFormat { Zip, TarGz };
 
-inline QByteArray makeArchive(const QList<EntrySpec>& entries, ArchiveFormat format = ArchiveFormat::Zip) {
+// With a passphrase the zip's entries are encrypted.
+inline QByteArray makeArchive(const QList<EntrySpec>& entries, ArchiveFormat format = ArchiveFormat::Zip,
+                              const char* passphrase = nullptr) {
     std::vector<char> buffer(4 << 20);
     size_t used = 0;
     archive* a = archive_write_new();
     if (format == ArchiveFormat::Zip) {
         archive_write_set_format_zip(a);
+        if (passphrase) {
+            archive_write_set_options(a, "zip:encryption=zipcrypt");
+            archive_write_set_passphrase(a, passphrase);
+        }
     } else {
         archive_write_set_format_pax_restricted(a);
         archive_write_add_filter_gzip(a);

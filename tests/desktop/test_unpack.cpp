@@ -175,17 +175,23 @@ TEST_F(Unpack, WhatIsNoPackageIsUnreadable) {
         {"empty file", {}},
         {"text", "Nur Text, kein Paket.\r\n"},
         {"cut-off zip", makeArchive(kTexts).left(40)},
+        {"encrypted zip", makeArchive(kTexts, ArchiveFormat::Zip, "geheim")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = package(c.bytes);
         const PackageCheck check = inspectPackage(path);
         EXPECT_EQ(check.verdict, PackageCheck::Verdict::Unreadable);
+        EXPECT_TRUE(check.entries.isEmpty());
         EXPECT_TRUE(unpackPackage(path, check, target()).refused);
         EXPECT_TRUE(tree(root()).isEmpty());
     }
     EXPECT_EQ(inspectPackage(tmp.path() + QStringLiteral("/fehlt_entpacken.exe")).verdict,
               PackageCheck::Verdict::Unreadable);
+    // Encrypted entries cannot be read; the package says so rather than write empty files.
+    const PackageCheck locked = inspectPackage(package(makeArchive(kTexts, ArchiveFormat::Zip, "geheim")));
+    EXPECT_EQ(locked.reason, QStringLiteral("verschlüsselt"));
+    EXPECT_EQ(locked.offendingEntry, QStringLiteral("Psalmen.txt"));
 }
 
 TEST_F(Unpack, FilesToReplaceAreTheExistingFilesOnly) {
