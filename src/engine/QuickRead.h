@@ -13,14 +13,12 @@
 
 namespace kelvano {
 
-class LineReader;
-
 // Byte offset floor(size x r), kept inside the file.
 std::int64_t randomByte(std::int64_t size, double r);
 
-// The raw line after the random byte (or the last line whole); nothing for an empty file.
-// `path` is the reader's file, opened again only in the rare last-line case.
-std::optional<QByteArray> lineAfterRandomByte(LineReader& file, const QString& path, double r);
+// The raw line after the random byte (or the last line whole); nothing for an empty file or one
+// that cannot be read. Only the bytes around that place are read.
+std::optional<QByteArray> lineAfterRandomByte(const QString& path, double r);
 
 // A plain-text source: the decoded line; nothing when the file is empty or cannot be read.
 std::optional<QString> quickPlainLine(const QString& path, double r);

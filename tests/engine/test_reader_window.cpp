@@ -96,6 +96,30 @@ TEST_F(Reader, EscStopsALongReadAndKeepsThePagesRead) {
     EXPECT_FALSE(f.m_reading);
 }
 
+TEST_F(Reader, EscStopsLongRtfAndHtmlReadsToo) {
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\r\n";
+    QByteArray html = "<html><body>\r\n";
+    for (int i = 1; i <= 3000; ++i) {
+        rtf += "\\pard Absatz " + QByteArray::number(i) + "\\par\r\n";
+        html += "<p>Vers " + QByteArray::number(i) + "</p>\r\n";
+    }
+    rtf += "}\r\n";
+    html += "</body></html>\r\n";
+    w.start();
+    for (const QString& path : {source(QStringLiteral("lang.rtf"), rtf), source(QStringLiteral("lang.htm"), html)}) {
+        f.Fensterumstellung = mode::NurText;
+        QTimer::singleShot(0, &f, [this] { f.Form_KeyUp(Qt::Key_Escape, Qt::NoModifier); });
+        f.Buch = path;
+        f.StartTipp = true;
+        f.einlesen();
+        const QStringList& pages = path.endsWith(u"rtf") ? f.pages.TippsRTF : f.pages.TippsHTML;
+        EXPECT_EQ(panel(1), QStringLiteral("Abgebrochen...")) << path.toStdString();
+        EXPECT_GT(pages.size(), 0) << path.toStdString();
+        EXPECT_LT(pages.size(), 3000) << path.toStdString();
+        EXPECT_EQ(f.Fensterumstellung, mode::NurText);  // the mode is not changed
+    }
+}
+
 TEST_F(Reader, NoSecondReadWhileOneRuns) {
     startWith(source(QStringLiteral("lang.txt"), numberedLines(3000)));
     const QString other = source(QStringLiteral("anders.txt"), numberedLines(3));

@@ -3,11 +3,13 @@
 
 #include "design/ui/Pictures.h"
 #include "engine/HtmlPageCutter.h"
+#include "engine/LineBlocks.h"
 #include "engine/ModeTable.h"
 #include "engine/ProgramTexts.h"
 #include "engine/QuickRead.h"
 #include "engine/SourceFiles.h"
 #include "engine/StatusLine.h"
+#include "engine/ui/ReadProgress.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RtfDocument.h"
 #include "platform/TextFile.h"
@@ -22,8 +24,6 @@ namespace kelvano {
 
 namespace {
 
-constexpr int kReadYield = 50;
-
 // The hourglass for as long as a read runs, however it ends.
 struct Hourglass {
     Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -31,16 +31,6 @@ struct Hourglass {
     Hourglass(const Hourglass&) = delete;
     Hourglass& operator=(const Hourglass&) = delete;
 };
-
-// One item of a read. The slider and the page count are brought up to date only where the loop
-// lets pending events run: nothing is painted in between. False when Esc stopped the read.
-bool readStep(frmTip& f, const ProgressScale& scale, std::int64_t position, qsizetype count) {
-    if (f.loop.Zähler + 1 > kReadYield) {
-        f.Slider1->setValue(scale.value(position));
-        f.StatusBar1->Panels(2)->setText(QString::number(count));
-    }
-    return f.yieldEvery(kReadYield);
-}
 
 // Esc: the pages read so far stay, nothing is written, the page on screen stays.
 void readStopped(frmTip& f) {
@@ -50,21 +40,20 @@ void readStopped(frmTip& f) {
 
 bool readPlainText(frmTip& f, const QString& path, bool full) {
     const std::int64_t size = QFileInfo(path).size();
-    const ProgressScale scale(size);
     f.Text1->setVisible(false);
-    f.Slider1->setMaximum(scale.maximum());
+    ReadProgress progress(f, size);
     f.Text1->setPlainFont(QStringLiteral("Arial"), f.settings().number(reads::NurTextSchriftgroesse));
     QStringList& pages = f.pages.TippsNurText;
     if (full) {
-        LineReader file(path);
-        QString line;
-        while (file.readLine(line)) {
-            pages.append(line);
-            if (!readStep(f, scale, file.pos(), pages.size())) return false;
+        LineBlocks file(path);
+        QByteArrayView line;
+        while (file.next(line)) {
+            pages.append(decodeLine(line, file.utf8Bom()));
+            if (!progress.step(file.pos(), pages.size())) return false;
         }
     } else {
         if (auto line = quickPlainLine(path, f.random().next())) pages.append(*line);
-        if (!readStep(f, scale, size, pages.size())) return false;
+        if (!progress.step(size, pages.size())) return false;
     }
     f.settings().write(keys::Datei1, path);
     f.Fensterumstellung = mode::NurText;
@@ -89,7 +78,7 @@ bool readRtf(frmTip& f, const QString& path, bool full) {
         const QString temp = ProgramFolder::writePath(texts::ProductName.toString() + QStringLiteral(".rtf"));
         if (const auto text = quickRtfText(path, f.random().next())) {
             writeBytes(temp, *text);
-            if (!f.yieldEvery(kReadYield)) return false;
+            if (!f.yieldEvery(ReadProgress::YieldAfter)) return false;
             doc.load(temp, true);
         } else {
             // Without any "\par" line the whole source has just been read: it is its own first page
@@ -99,15 +88,14 @@ bool readRtf(frmTip& f, const QString& path, bool full) {
     }
     // The slider counts the "\par" words (more than the paragraphs: "\pard" counts too); the
     // pages are the paragraphs.
-    const ProgressScale scale(doc.toRtf().count("\\par"));
-    f.Slider1->setMaximum(scale.maximum());
+    ReadProgress progress(f, doc.toRtf().count("\\par"));
     QStringList& pages = f.pages.TippsRTF;
     for (int i = 0; i < doc.paragraphCount(); ++i) {
         // A last paragraph without its end and without text gives nothing to select.
         const bool emptyTail = i == doc.paragraphCount() - 1 && !doc.lastParagraphEnded() &&
                                doc.paragraphText(i).isEmpty();
         if (!emptyTail) pages.append(rtfString(doc.rangeToRtf(i, 1)));
-        if (!readStep(f, scale, i + 1, pages.size())) return false;
+        if (!progress.step(i + 1, pages.size())) return false;
     }
     f.settings().write(keys::Datei2, path);
     f.Fensterumstellung = mode::Rtf;
@@ -116,21 +104,20 @@ bool readRtf(frmTip& f, const QString& path, bool full) {
 }
 
 bool readHtml(frmTip& f, const QString& path, bool full) {
-    const ProgressScale scale(QFileInfo(path).size());
-    f.Slider1->setMaximum(scale.maximum());
+    ReadProgress progress(f, QFileInfo(path).size());
     f.pages.DateiAnfang.clear();
     f.pages.DateiEnde.clear();
     QStringList& pages = f.pages.TippsHTML;
     if (full) {
-        LineReader file(path);
+        LineBlocks file(path);
         HtmlPageCutter cutter(pages);
-        QString line;
-        while (file.readLine(line)) {
-            if (!readStep(f, scale, file.pos(), pages.size())) {
+        QByteArrayView line;
+        while (file.next(line)) {
+            if (!progress.step(file.pos(), pages.size())) {
                 f.pages.DateiAnfang = cutter.head();
                 return false;
             }
-            if (!cutter.addLine(line)) break;
+            if (!cutter.addLine(decodeLine(line, file.utf8Bom()))) break;
         }
         cutter.finish();
         f.pages.DateiAnfang = cutter.head();
@@ -138,7 +125,7 @@ bool readHtml(frmTip& f, const QString& path, bool full) {
     } else {
         const QuickHtmlResult quick = quickHtmlLine(
             path, [&f] { return f.random().next(); },
-            [&f, &scale, &pages] { return readStep(f, scale, 0, pages.size()); });
+            [&progress, &pages] { return progress.step(0, pages.size()); });
         if (quick.stopped) return false;
         if (quick.line) pages.append(*quick.line);
     }
