@@ -133,7 +133,7 @@ QImage renderRelief(QSize size, const Relief& relief, int supersample) {
                     const double nn = std::sqrt(dx * dx + dy * dy + 1);
                     const double nx = -dx / nn, ny = -dy / nn, nz = 1 / nn;
                     const double diffuse = std::max(0.0, nx * Lx + ny * Ly + nz * Lz) / Lz;
-                    const double spec =
+                    const double shine =
                         std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hn), relief.shininess);
                     const FramePoint p = framePoint((gx + 0.5) * step, (gy + 0.5) * step, sz);
                     const QColor m = relief.material(p);
@@ -146,7 +146,7 @@ QImage renderRelief(QSize size, const Relief& relief, int supersample) {
                         } else {
                             v += (1 - v) * std::min(1.0, (diffuse - 1) / (1 / Lz - 1)) * 0.55;
                         }
-                        v += (1 - v) * spec * gloss;
+                        v += (1 - v) * shine * gloss;
                         sum[k] += v;
                     }
                 }
