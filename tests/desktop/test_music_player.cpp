@@ -2,6 +2,8 @@
 // in real time; the real sinks are ranked out so that a test never makes a sound.
 #include "desktop/ui/Aurelanmusik.h"
 #include "desktop/ui/MusicPlayers.h"
+#include "musicplayer/MediaMusicPlayer.h"
+#include "platform/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +133,7 @@ TEST_F(RealPlayer, AWavPlaysToItsEndAndStartsAgain) {
 
 TEST_F(RealPlayer, DestroyingTheHostStopsThePlayer) {
     const QString path = file(QStringLiteral("lang.wav"), wavBytes(5, 330));
-    auto host = std::make_unique<Aurelanmusik>([] { return makeMediaPlayer(); });
+    auto host = std::make_unique<Aurelanmusik>([] { return std::unique_ptr<MusicPlayer>(new MediaMusicPlayer()); });
     host->play(path);
     auto* real = dynamic_cast<MediaMusicPlayer*>(host->player());
     ASSERT_TRUE(real);
@@ -147,6 +149,17 @@ TEST_F(RealPlayer, DestroyingTheHostStopsThePlayer) {
     EXPECT_TRUE(media.isNull());
     ASSERT_FALSE(states.isEmpty());
     EXPECT_EQ(states.last(), QMediaPlayer::StoppedState);
+}
+
+TEST_F(RealPlayer, TheProgramLoadsThePlayerFromThePluginBesideIt) {
+    ProgramFolder::setDirs(QStringLiteral(KELVANO_PROGRAM_DIR), dir.path());
+    std::unique_ptr<MusicPlayer> player = makeMediaPlayer();
+    ProgramFolder::setDirs({}, {});
+    ASSERT_TRUE(player);
+    const QString path = file(QStringLiteral("plugin.wav"), wavBytes(3, 440));
+    player->play(path);
+    EXPECT_EQ(player->file(), path);
+    EXPECT_TRUE(waitFor([&] { return player->playing(); }, 15000));
 }
 
 TEST_F(RealPlayer, MidiRmiMp3AndWavStartPlaying) {

@@ -53,9 +53,17 @@ void ImageControl::paintEvent(QPaintEvent* e) {
         QLabel::paintEvent(e);
         return;
     }
+    // Smooth scaling of a large frame is costly: scale once per size, not at every paint.
+    const QSize target = size() * devicePixelRatioF();
+    if (m_scaled.size() != target || m_scaledFrom != m_picture.cacheKey()) {
+        m_scaled = m_picture.size() == target
+                       ? m_picture
+                       : m_picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled.setDevicePixelRatio(devicePixelRatioF());
+        m_scaledFrom = m_picture.cacheKey();
+    }
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), m_picture);
+    p.drawPixmap(0, 0, m_scaled);
 }
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
@@ -90,6 +98,10 @@ StatusPanel::StatusPanel(QWidget* parent) : QWidget(parent), m_icon(new QLabel(t
     layout->addWidget(m_text, 1);
     m_icon->hide();
     m_text->setTextFormat(Qt::PlainText);
+    // A long text (a file name, a reading bar of thousands of marks) is cut at the panel's edge
+    // instead of widening the status bar and with it the whole window.
+    m_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_text->setMinimumWidth(0);
 }
 
 void StatusPanel::setText(const QString& text) {

@@ -38,6 +38,8 @@ protected:
 
 private:
     QPixmap m_picture;
+    QPixmap m_scaled;  // m_picture at the control's size
+    qint64 m_scaledFrom = 0;
     bool m_pressed = false;
 };
 
