@@ -42,10 +42,9 @@ def main():
     results = {name: [] for name in programs}
     try:
         for name, program in programs.items():
-            once(program, env)  # warm the page cache
+            once(program, env)  # warm the page cache; Kelvano's settings exist from here on, as at every later start
         for _ in range(runs):
             for name, program in programs.items():
-                shutil.rmtree(home + "/.config", ignore_errors=True)
                 results[name].append(once(program, env))
     finally:
         xvfb.kill()
