@@ -373,7 +373,16 @@ void Reader::bytes(QByteArrayView b) {
     if (m_st.dest == Dest::Text && m_st.chr.hidden) return;
     const int cp = currentCodePage();
     if (isDoubleByte(cp)) {
-        for (char ch : b) byte(static_cast<unsigned char>(ch));
+        // Every byte goes through the converter, ASCII too: trail bytes may lie in the ASCII range
+        // (never as low as ';').
+        for (char ch : b) {
+            if (ch == ';' && m_st.dest == Dest::FontTable) {
+                flushBytes();
+                endFontEntry();
+            } else {
+                byte(static_cast<unsigned char>(ch));
+            }
+        }
         return;
     }
     // Plain ASCII goes through in one piece; other bytes through the code page.
@@ -399,19 +408,20 @@ void Reader::bytes(QByteArrayView b) {
 void Reader::byte(unsigned char b) {
     if (m_st.dest == Dest::Skip || m_st.dest == Dest::ColorTable) return;
     if (m_st.dest == Dest::Text && m_st.chr.hidden) return;
-    if (b < 0x80) {
-        if (b == '\t') put(u'\t');
-        else if (b >= 0x20) put(char16_t(b));
-        return;
-    }
     const int cp = currentCodePage();
     if (isDoubleByte(cp)) {
         if (!m_multiBytes.isEmpty() && m_multiCodePage != cp) flushBytes();
+        if (b < 0x20 && b != '\t') return;
         m_multiBytes.append(static_cast<char>(b));
         m_multiCodePage = cp;
         return;
     }
     if (!m_multiBytes.isEmpty()) flushBytes();
+    if (b < 0x80) {
+        if (b == '\t') put(u'\t');
+        else if (b >= 0x20) put(char16_t(b));
+        return;
+    }
     const char16_t* table = singleByteTable(cp);
     put(table ? table[b - 0x80] : char16_t(b));
 }

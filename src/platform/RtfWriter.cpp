@@ -90,8 +90,14 @@ void Writer::number(const char* word, int value) {
 void Writer::header() {
     m_out += "{\\rtf1\\ansi";
     number("ansicpg", m_doc.codePage);
-    if (m_doc.defaultFont >= 0 && m_fonts.count(m_doc.fonts[m_doc.defaultFont].number))
+    if (m_doc.defaultFont >= 0) {
         number("deff", m_doc.fonts[m_doc.defaultFont].number);
+    } else if (!m_fonts.empty()) {
+        // No default font: name one the table lacks, or a reader takes font 0 for runs without a font.
+        int unused = 0;
+        while (m_fonts.count(unused)) ++unused;
+        number("deff", unused);
+    }
     if (!m_fonts.empty()) {
         m_out += "{\\fonttbl";
         for (const auto& [num, index] : m_fonts) {

@@ -62,6 +62,8 @@ const TextCase kTextCases[] = {
     {"UcZeroSkipsNothing", "{\\rtf1\\ansi{\\uc0\\u228}E\\par}", {QString::fromUtf8("äE")}},
     {"DoubleByteLeadByteCutOff",
      "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}\\f0 \\'82\\'a0\\'82}", {QString::fromUtf8("あ\uFFFD")}},
+    {"DoubleByteTrailBytesInTheAsciiRange",
+     "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}\\f0 \\'83\\'40\\'83@A\\par}", {QString::fromUtf8("ァァA")}},
     {"UcIsKeptPerGroup", "{\\rtf1\\ansi\\uc1{\\uc0 \\u228}\\u246?x\\par}", {QString::fromUtf8("äöx")}},
     {"NegativeUnicode", "{\\rtf1\\ansi\\u-4064?\\par}", {QString(QChar(0xF020))}},
     {"SurrogatePair", "{\\rtf1\\ansi\\u-10179?\\u-8704?\\par}", {QString::fromUtf8("😀")}},
@@ -135,6 +137,15 @@ TEST(RtfReader, TablesAreBounded) {
     EXPECT_EQ(d.paragraph(0).runs[0].format.color, RtfCharFormat::Auto);
     const RtfDocument longName = RtfDocument::fromRtf("{\\rtf1{\\fonttbl{\\f0 " + QByteArray(5000, 'N') + ";}}\\f0 x}");
     EXPECT_EQ(longName.fonts()[0].name.size(), 256);
+}
+
+TEST(RtfReader, FontNamesInDoubleByteCodePagesEndAtTheSemicolon) {
+    const RtfDocument d = RtfDocument::fromRtf(
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\cpg936 Sim\\'cb\\'ce;}{\\f1\\fcharset128 \\'82\\'a0;\\f2 Arial;}}x}");
+    ASSERT_EQ(d.fonts().size(), 3u);
+    EXPECT_EQ(d.fonts()[0].name, QString::fromUtf8("Sim宋"));
+    EXPECT_EQ(d.fonts()[1].name, QString::fromUtf8("あ"));
+    EXPECT_EQ(d.fonts()[2].name, "Arial");
 }
 
 TEST(RtfReader, KeepsFormattingAndTables) {

@@ -99,6 +99,16 @@ TEST(RtfWriter, TextReadBeforeTheFontTableKeepsItsCharacters) {
     EXPECT_EQ(RtfDocument::fromRtf(d.rangeToRtf(0, 1)).paragraphText(0), d.paragraphText(0));
 }
 
+TEST(RtfWriter, RunsWithoutAFontStayWithoutOne) {
+    // \deff names no font of the table, so runs without a font must not become font 0 when read back.
+    const RtfDocument d = RtfDocument::fromRtf(
+        "{\\rtf1\\ansi\\deff5{\\fonttbl{\\f0\\fcharset204 Cyr;}}\\'e6\\f0\\'e6\\par}");
+    ASSERT_EQ(d.paragraphText(0), QString::fromUtf8("æж"));
+    const RtfDocument back = RtfDocument::fromRtf(d.toRtf());
+    EXPECT_EQ(back.paragraphText(0), d.paragraphText(0));
+    EXPECT_EQ(back.paragraph(0).runs[0].format.font, -1);
+}
+
 TEST(RtfWriter, RangesOutsideTheDocumentGiveAnEmptyDocument) {
     const RtfDocument d = RtfDocument::fromRtf("{\\rtf1 a\\par b\\par}");
     EXPECT_EQ(RtfDocument::fromRtf(d.rangeToRtf(5, 1)).paragraphCount(), 0);
