@@ -120,27 +120,6 @@ QString firstBackground(const QString& doc, const QString& baseFolder) {
     return QUrl(folderFileUrl(baseFolder)).resolved(QUrl(value, QUrl::TolerantMode)).toLocalFile();
 }
 
-// Replaces `from` only where it is a whole attribute value: not followed by another digit.
-void replaceWholeValue(QString& text, QStringView from, QStringView to) {
-    qsizetype at = text.indexOf(from);
-    if (at < 0) return;
-    QString out;
-    out.reserve(text.size());
-    qsizetype done = 0;
-    for (; at >= 0; at = text.indexOf(from, at)) {
-        const qsizetype after = at + from.size();
-        if (after < text.size() && text[after].isDigit()) {
-            at = after;
-            continue;
-        }
-        out += QStringView(text).mid(done, at - done);
-        out += to;
-        done = at = after;
-    }
-    out += QStringView(text).mid(done);
-    text = std::move(out);
-}
-
 }  // namespace
 
 QString htmlDocumentName() { return texts::ProductName.toString() + QStringLiteral(".htm"); }
@@ -183,28 +162,58 @@ QString pageExitMeta(int transition) {
            QString::number(transition) + QStringLiteral(")\">");
 }
 
+// The size rows in one pass over the "size=" attributes. A value becomes the digit its row gives
+// (quoted "-1" is 3, bare -1 is 2, a bare digit stays), and a quoted digit d then ends as the bare
+// |d + step|, so no size moves twice; bare -3 stays as the quoted "0". Bare values count only whole.
 QString shiftHtmlFontSizes(QString html, int sizeStep) {
     if (sizeStep == 0) return html;
     html.replace(QStringLiteral("Size="), QStringLiteral("size="));
     html.replace(QStringLiteral("SIZE="), QStringLiteral("size="));
     html.replace(QStringLiteral("<H"), QStringLiteral("<h"));
     html.replace(QStringLiteral("</H"), QStringLiteral("</h"));
-    static const char* const quotedSigned[][2] = {{"-3", "1"}, {"-2", "2"}, {"-1", "3"}, {"+1", "4"},
-                                                  {"+2", "5"}, {"+3", "6"}, {"+4", "7"}};
-    for (const auto& row : quotedSigned)
-        html.replace(QStringLiteral("size=\"%1\"").arg(QLatin1String(row[0])),
-                     QStringLiteral("size=\"%1\"").arg(QLatin1String(row[1])));
-    static const char* const bareSigned[][2] = {{"-3", "0"}, {"-2", "1"}, {"-1", "2"}, {"+1", "4"},
-                                                {"+2", "5"}, {"+3", "6"}, {"+4", "7"}};
-    for (const auto& row : bareSigned)
-        replaceWholeValue(html, QStringLiteral("size=%1").arg(QLatin1String(row[0])),
-                          QStringLiteral("size=\"%1\"").arg(QLatin1String(row[1])));
-    for (int d = 1; d <= 7; ++d)
-        replaceWholeValue(html, QStringLiteral("size=%1").arg(d), QStringLiteral("size=\"%1\"").arg(d));
-    // Unquoted results, so that no size is shifted twice.
-    for (int d = 1; d <= 7; ++d)
-        html.replace(QStringLiteral("size=\"%1\"").arg(d), QStringLiteral("size=%1").arg(std::abs(sizeStep + d)));
-    return html;
+
+    static const QString attribute = QStringLiteral("size=");
+    auto digitAt = [&html](qsizetype i) { return i < html.size() && html[i].isDigit(); };
+    QString out;
+    out.reserve(html.size() + html.size() / 16);
+    qsizetype done = 0;
+    for (qsizetype at = html.indexOf(attribute); at >= 0; at = html.indexOf(attribute, at)) {
+        const qsizetype v = at + attribute.size();
+        qsizetype end = v;
+        int digit = 0;  // the row's digit, 1..7; -1 for the quoted "0"
+        const QChar first = v < html.size() ? html[v] : QChar();
+        if (first == u'"') {
+            const bool sign = v + 1 < html.size() && (html[v + 1] == u'-' || html[v + 1] == u'+');
+            const qsizetype d = v + (sign ? 2 : 1);
+            if (digitAt(d) && d + 1 < html.size() && html[d + 1] == u'"') {
+                const int n = html[d].digitValue();
+                if (!sign && n >= 1 && n <= 7) digit = n;
+                if (sign && html[v + 1] == u'-' && n >= 1 && n <= 3) digit = 4 - n;
+                if (sign && html[v + 1] == u'+' && n >= 1 && n <= 4) digit = 3 + n;
+                end = d + 2;
+            }
+        } else if (first == u'-' || first == u'+') {
+            if (digitAt(v + 1) && !digitAt(v + 2)) {
+                const int n = html[v + 1].digitValue();
+                if (first == u'-' && n >= 1 && n <= 3) digit = n == 3 ? -1 : 3 - n;
+                if (first == u'+' && n >= 1 && n <= 4) digit = 3 + n;
+                end = v + 2;
+            }
+        } else if (digitAt(v) && !digitAt(v + 1)) {
+            const int n = html[v].digitValue();
+            if (n >= 1 && n <= 7) digit = n;
+            end = v + 1;
+        }
+        if (digit == 0) {
+            at = v;
+            continue;
+        }
+        out += QStringView(html).mid(done, v - done);
+        out += digit < 0 ? QStringLiteral("\"0\"") : QString::number(std::abs(sizeStep + digit));
+        done = at = end;
+    }
+    out += QStringView(html).mid(done);
+    return out;
 }
 
 ComposedPage composeHtmlPage(const ComposerInput& in) {

@@ -194,6 +194,7 @@ TEST(Composer, FontSizeTable) {
         {1, "Size=\"+1\" size=12 size=-10 size=1>", "size=5 size=12 size=-10 size=2>"},
         {-2, "size=3 size=\"1\" size=2 size=-1", "size=1 size=1 size=0 size=0"},
         {2, "<H3></H3>", "<h3></h3>"},
+        {1, "size=\"12\" size=\"-4\" size=8 size=\"0\" size=", "size=\"12\" size=\"-4\" size=8 size=\"0\" size="},
     };
     for (const auto& c : cases)
         EXPECT_EQ(shiftHtmlFontSizes(QString::fromUtf8(c.in), c.step), QString::fromUtf8(c.out)) << c.in;
