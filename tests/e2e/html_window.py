@@ -94,9 +94,19 @@ def screen_share(colour, tolerance=12):
 
 # Under load Xvfb may still be coming up when the session starts.
 until(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0, "the display", 60)
-program = subprocess.Popen([os.path.join(folder, "kelvano")], env=env)
+
+def start():
+    # A display that drops the first connection under heavy load gets a second and third try.
+    for _ in range(3):
+        proc = subprocess.Popen([os.path.join(folder, "kelvano")], env=env)
+        found = until(lambda: proc.poll() is not None or application(), "the program", 60)
+        if proc.poll() is None:
+            return proc, found
+    raise SystemExit("the program did not start")
+
+
+program, app = start()
 try:
-    app = until(application, "the program on the accessibility bus")
     document = os.path.join(folder, "Kelvano.htm")
     user_document = os.path.join(home, ".local", "share", "Kelvano", "Kelvano.htm")
     def composed():
