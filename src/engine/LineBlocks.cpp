@@ -1,5 +1,6 @@
 #include "engine/LineBlocks.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kelvano {
@@ -26,6 +27,8 @@ bool LineBlocks::more() {
         m_begin = 0;
     }
     const qsizetype kept = m_buf.size();
+    // A line longer than a block grows the buffer by doubling, not block by block.
+    if (kept + kBlock > m_buf.capacity()) m_buf.reserve(std::max(2 * m_buf.capacity(), kept + kBlock));
     m_buf.resize(kept + kBlock);
     const qint64 got = m_file.read(m_buf.data() + kept, kBlock);
     m_buf.resize(kept + std::max<qint64>(got, 0));

@@ -30,7 +30,7 @@ inline constexpr const char* RtfLeer =
     "{\\f1\\fnil\\fcharset0 Times New Roman;}}{\\colortbl ;\\red255\\green0\\blue0;}\\uc1\\pard\\ulnone\\b\\f0"
     "\\fs20 RTF-Fenster\\b0  ist \\cf1 leer\\cf0 .\\f1\\par}";
 // Characters of one page that the text view lays out at most.
-inline constexpr qsizetype LongestShownPage = 100000;
+inline constexpr qsizetype LongestShownPage = 10000;
 
 // The explanation shown when `buch` names no file; `programDir` is the program folder.
 QString notFoundText(const QString& buch, const QString& programDir);

@@ -7,10 +7,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace kelvano {
 
 namespace {
+
+// The first CR or LF in d[0, n), or n.
+qsizetype lineEnd(const char* d, qsizetype n) {
+    const void* lf = std::memchr(d, '\n', n);
+    const qsizetype end = lf ? static_cast<const char*>(lf) - d : n;
+    const void* cr = std::memchr(d, '\r', end);
+    return cr ? static_cast<const char*>(cr) - d : end;
+}
 
 // Reads single lines at given places of a file in small pieces, so that a quick read of a file of
 // any size touches a few kilobytes. Lines end at CR LF, LF or CR, as the line reader has them.
@@ -45,8 +54,8 @@ public:
                 return line;
             }
             const char* d = chunk.constData();
-            for (qsizetype i = 0; i < chunk.size(); ++i) {
-                if (d[i] != '\n' && d[i] != '\r') continue;
+            const qsizetype i = lineEnd(d, chunk.size());
+            if (i < chunk.size()) {
                 line.bytes.append(d, i);
                 line.next = at + i + 1;
                 if (d[i] == '\r') {
@@ -77,8 +86,12 @@ public:
             if (!m_file.seek(from)) break;
             const QByteArray bytes = m_file.read(end - from);
             if (bytes.size() != end - from) break;
-            for (qsizetype i = bytes.size() - 1; i >= 0; --i)
-                if (bytes[i] == '\n' || bytes[i] == '\r') return from + i + 1;
+            const char* d = bytes.constData();
+            const void* lf = memrchr(d, '\n', bytes.size());
+            const qsizetype after = lf ? static_cast<const char*>(lf) - d + 1 : 0;
+            const void* cr = memrchr(d + after, '\r', bytes.size() - after);
+            if (cr) return from + (static_cast<const char*>(cr) - d) + 1;
+            if (lf) return from + after;
             end = from;
         }
         return textStart();
