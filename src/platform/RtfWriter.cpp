@@ -175,7 +175,7 @@ void Writer::text(QStringView s, int codePage) {
     };
     for (qsizetype i = 0; i < s.size(); ++i) {
         const char16_t c = s[i].unicode();
-        if (c >= 0x20 && c < 0x80) {
+        if (c >= 0x20 && c < 0x7F) {  // DEL goes as a Unicode word: a double-byte page may not keep it
             if (c == '\\' || c == '{' || c == '}') *p++ = '\\';
             *p++ = static_cast<char>(c);
             continue;

@@ -109,6 +109,13 @@ TEST(RtfWriter, RunsWithoutAFontStayWithoutOne) {
     EXPECT_EQ(back.paragraph(0).runs[0].format.font, -1);
 }
 
+TEST(RtfWriter, ControlCharactersGoAsUnicodeWords) {
+    const RtfDocument d = RtfDocument::fromPlainText(QString::fromLatin1("a\x7f" "b\x01" "c"));
+    const QByteArray rtf = d.toRtf();
+    EXPECT_TRUE(rtf.contains("a\\u127?b\\u1?c")) << rtf.constData();
+    EXPECT_EQ(RtfDocument::fromRtf(rtf).plainText(), d.plainText());
+}
+
 TEST(RtfWriter, RangesOutsideTheDocumentGiveAnEmptyDocument) {
     const RtfDocument d = RtfDocument::fromRtf("{\\rtf1 a\\par b\\par}");
     EXPECT_EQ(RtfDocument::fromRtf(d.rangeToRtf(5, 1)).paragraphCount(), 0);
