@@ -1,4 +1,5 @@
 // Opening text sources, the standard files, the example file and the start file.
+#include "engine/HtmlComposer.h"
 #include "engine/ModeTable.h"
 #include "engine/ProgramTexts.h"
 #include "engine/SourceFiles.h"
@@ -56,8 +57,9 @@ void frmTip::mnuÖffnen_Click() {
         recentAppend(path);
         return;
     }
-    for (const QString& working : {texts::ProductName.toString() + QStringLiteral(".rtf"),
-                                   texts::ProductName.toString() + QStringLiteral(".htm")}) {
+    // The quick read's RTF file and the HTML window's document.
+    for (const QString& working :
+         {texts::ProductName.toString() + QStringLiteral(".rtf"), htmlDocumentName()}) {
         if (ProgramFolder::isProgramFile(path, working)) {
             StatusBar1->Panels(1)->setText(workingFileRefusal(working));
             return;
