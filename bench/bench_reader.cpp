@@ -272,7 +272,7 @@ void BM_FullHtml(benchmark::State& state) {
     state.SetLabel(std::string(kind ? "<br>" : "<p>") + (twice ? " 20 MB" : " 10 MB"));
 }
 BENCHMARK(BM_FullHtml)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(5);
 
 // A whole document on one line: the cutting loop alone.
 void BM_CutOneLineDocument(benchmark::State& state) {

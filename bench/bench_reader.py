@@ -4,7 +4,9 @@
     bench/bench_reader.py [path/to/bench_reader]
 
 The large inputs (about 1.4 GB) are written into a temporary folder under /tmp, which is removed
-at the end. `wc -l` on the 100 MB source is timed here, in the same run.
+at the end. `wc -l` on the 100 MB source is timed here, in the same run. Each benchmark runs five
+times and the medians of the processor time are compared: on a shared machine the wall-clock time
+mostly measures the other processes (the wall-clock medians are printed too).
 """
 import json
 import os
@@ -43,17 +45,18 @@ def main():
     data = tempfile.mkdtemp(prefix="kelvano-bench-", dir="/tmp")
     try:
         env = dict(os.environ, KELVANO_BENCH_DATA=data, QT_QPA_PLATFORM="offscreen")
-        out = subprocess.run([binary, "--benchmark_format=json"], env=env, check=True,
+        out = subprocess.run([binary, "--benchmark_format=json", "--benchmark_repetitions=5",
+                              "--benchmark_report_aggregates_only=true"], env=env, check=True,
                              stdout=subprocess.PIPE, text=True).stdout
-        results = {b["name"]: b for b in json.loads(out)["benchmarks"]}
+        results = {b["run_name"]: b for b in json.loads(out)["benchmarks"] if b.get("aggregate_name") == "median"}
         wc = best_of(3, ["wc", "-l", os.path.join(data, "full_100m.txt")])
     finally:
         shutil.rmtree(data, ignore_errors=True)
 
-    def seconds(name):
+    def seconds(name, kind="cpu_time"):
         b = results[name]
         scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
-        return b["real_time"] * scale
+        return b[kind] * scale
 
     full = seconds("BM_FullPlainText/iterations:5")
     rows = [
@@ -64,16 +67,15 @@ def main():
         ("peak memory / file size", results["BM_FullPlainText/iterations:5"]["peak_per_file_byte"], 3.0),
         ("yielding / full read", seconds("BM_YieldingOfAFullRead/iterations:5") / full, 0.10),
         ("HTML <p> read, 20 MB / 10 MB",
-         seconds("BM_FullHtml/0/1/iterations:3") / seconds("BM_FullHtml/0/0/iterations:3"), 2.2),
+         seconds("BM_FullHtml/0/1/iterations:5") / seconds("BM_FullHtml/0/0/iterations:5"), 2.2),
         ("HTML <br> read, 20 MB / 10 MB",
-         seconds("BM_FullHtml/1/1/iterations:3") / seconds("BM_FullHtml/1/0/iterations:3"), 2.2),
+         seconds("BM_FullHtml/1/1/iterations:5") / seconds("BM_FullHtml/1/0/iterations:5"), 2.2),
         ("one-line document cut, 8 MB / 4 MB",
          seconds("BM_CutOneLineDocument/8") / seconds("BM_CutOneLineDocument/4"), 2.2),
     ]
-    print(f"full read 100 MB: {full * 1000:.0f} ms, wc -l: {wc * 1000:.0f} ms")
-    for name in ("BM_QuickPlainText/0", "BM_QuickPlainText/1", "BM_QuickHtml/0", "BM_QuickHtml/1",
-                 "BM_QuickLineOnly/0", "BM_QuickLineOnly/1"):
-        print(f"{name}: {seconds(name) * 1e6:.0f} us")
+    print(f"full read 100 MB: {full * 1000:.0f} ms processor time, wc -l: {wc * 1000:.0f} ms")
+    for name in sorted(results):
+        print(f"  {name:45s} cpu {seconds(name) * 1e3:9.3f} ms   wall {seconds(name, 'real_time') * 1e3:9.3f} ms")
     failed = False
     for name, value, target in rows:
         verdict = "" if target is None else ("ok" if value <= target else "OVER")
