@@ -1,9 +1,12 @@
 #include "slides/SlideList.h"
 
-#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace kelvano::slides {
 
@@ -17,25 +20,30 @@ QString folderOf(QStringView path) {
     return slash < 0 ? QString() : path.left(slash).toString();
 }
 
-QString extensionName(QStringView path) {
-    const QString name = fileName(path);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    return dot < 0 ? QString() : name.mid(dot + 1);
-}
-
 namespace {
+
 constexpr QStringView kPictureKinds[] = {u"jpg", u"bmp", u"wmf"};
+
+// The extension as a view into the name, so that a folder of thousands of files is classified
+// without making a string per file.
+QStringView extensionView(QStringView path) {
+    const QStringView name = path.mid(path.lastIndexOf(u'/') + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? QStringView() : name.mid(dot + 1);
 }
 
-bool isSlidePicture(QStringView name) {
-    const QString ext = extensionName(name).toLower();
-    return std::any_of(std::begin(kPictureKinds), std::end(kPictureKinds), [&](QStringView k) { return ext == k; });
+bool isPictureKind(QStringView ext) {
+    return std::any_of(std::begin(kPictureKinds), std::end(kPictureKinds),
+                       [&](QStringView k) { return ext.compare(k, Qt::CaseInsensitive) == 0; });
 }
 
-bool looksLikePicture(QStringView name) {
-    const QString ext = extensionName(name).toLower().left(3);
-    return std::any_of(std::begin(kPictureKinds), std::end(kPictureKinds), [&](QStringView k) { return ext == k; });
-}
+}  // namespace
+
+QString extensionName(QStringView path) { return extensionView(path).toString(); }
+
+bool isSlidePicture(QStringView name) { return isPictureKind(extensionView(name)); }
+
+bool looksLikePicture(QStringView name) { return isPictureKind(extensionView(name).left(3)); }
 
 QString slideFolder(const QString& storedPicture, const QString& programDir) {
     QString folder = folderOf(storedPicture);
@@ -46,17 +54,46 @@ QString slideFolder(const QString& storedPicture, const QString& programDir) {
     return folder;
 }
 
+namespace {
+
+// Name order without regard to case, as the original's file system listed a folder. Names are
+// mostly ASCII, which is compared here without making case-folded copies of each name.
+bool nameBefore(QStringView a, QStringView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x == y) continue;
+        if (x >= 0x80 || y >= 0x80) {
+            const int c = a.mid(i).compare(b.mid(i), Qt::CaseInsensitive);
+            return c != 0 ? c < 0 : a < b;
+        }
+        if (x >= u'A' && x <= u'Z') x += 32;
+        if (y >= u'A' && y <= u'Z') y += 32;
+        if (x != y) return x < y;
+    }
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+}  // namespace
+
 QStringList folderFiles(const QString& folder) {
     QStringList names;
-    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        names.append(it.fileName());
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir) return names;
+    while (const dirent* entry = readdir(dir)) {
+        // Hidden files, "." and "..".
+        if (entry->d_name[0] == '.') continue;
+        bool file = entry->d_type == DT_REG;
+        // A link counts as what it leads to; a file system that does not tell the kind is asked.
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat status;
+            file = fstatat(dirfd(dir), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+        }
+        if (file) names.append(QFile::decodeName(entry->d_name));
     }
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    closedir(dir);
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return nameBefore(a, b); });
     return names;
 }
 

@@ -31,6 +31,23 @@ QStringList folderFiles(const QString& folder);
 // The slider's maximum after `filesSeen` files of a read: 1000 above 100 files, 10000 above 1000.
 int readingSliderMaximum(int filesSeen, int current);
 
+// The bar of " |" marks that grows in panel 1 while a loop runs, one mark per item. It shows no more
+// marks than fill the panel: what the user sees is the same, and laying out thousands of marks that
+// nobody can see at every pause would make a long loop quadratic.
+class MarkBar {
+public:
+    explicit MarkBar(const QString& start = {}) : m_start(start) {}
+    void mark() { ++m_marks; }
+    int marks() const { return m_marks; }
+    const QString& start() const { return m_start; }
+    // The text with at most `room` marks.
+    QString text(int room) const { return m_start + QStringLiteral(" |").repeated(qBound(0, m_marks, room)); }
+
+private:
+    QString m_start;
+    int m_marks = 0;
+};
+
 // The folder dialog.
 inline constexpr QStringView FolderDialogTitle = u"Ordner für Diashow öffnen";
 inline constexpr QStringView FolderDialogFileName = u"Eine Bild-Datei öffnen";

@@ -1,6 +1,7 @@
 // The slide list's rules and the presenter's status texts.
 #include "slides/SlideList.h"
 #include "slides/SlideStatus.h"
+#include "slides/StatusPacer.h"
 #include "slides/SlideFiles.h"
 
 #include <gtest/gtest.h>
@@ -46,9 +47,29 @@ TEST(SlideRules, FolderFilesAreSortedAndLeaveOutFoldersAndHiddenFiles) {
     for (const char* name : {"b.jpg", "A.jpg", "c.txt", ".versteckt.jpg", "Zebra.BMP"})
         test::writeBytes(dir.path() + u'/' + QString::fromUtf8(name), "x");
     QDir().mkpath(dir.path() + QStringLiteral("/Unterordner.jpg"));
-    EXPECT_EQ(folderFiles(dir.path()),
-              (QStringList{"A.jpg", "b.jpg", "c.txt", "Zebra.BMP"}));
+    // Links count as what they lead to; a link into nothing is no file.
+    QFile::link(dir.path() + QStringLiteral("/b.jpg"), dir.path() + QStringLiteral("/Verweis.jpg"));
+    QFile::link(dir.path() + QStringLiteral("/Unterordner.jpg"), dir.path() + QStringLiteral("/Ordnerverweis.jpg"));
+    QFile::link(dir.path() + QStringLiteral("/fehlt.jpg"), dir.path() + QStringLiteral("/Leerverweis.jpg"));
+    test::writeBytes(dir.path() + QStringLiteral("/Äpfel.jpg"), "x");
+    test::writeBytes(dir.path() + QStringLiteral("/apfel.jpg"), "x");
+    test::writeBytes(dir.path() + QStringLiteral("/Apfel.jpg"), "x");
+    EXPECT_EQ(folderFiles(dir.path()), (QStringList{"A.jpg", "Apfel.jpg", "apfel.jpg", "b.jpg", "c.txt", "Verweis.jpg",
+                                                    "Zebra.BMP", "Äpfel.jpg"}));
     EXPECT_TRUE(folderFiles(dir.path() + QStringLiteral("/gibt-es-nicht")).isEmpty());
+}
+
+TEST(SlideRules, StatusIsPaintedAtDoublingPausesOrAfterATenthOfASecond) {
+    StatusPacer pacer;
+    QList<int> painted;
+    for (int pause = 1; pause <= 40; ++pause)
+        if (pacer.due(pause)) painted << pause;  // one millisecond per pause: a fast loop
+    EXPECT_EQ(painted, (QList<int>{1, 2, 4, 8, 16, 32}));
+    StatusPacer slow;
+    painted.clear();
+    for (int pause = 1; pause <= 40; ++pause)
+        if (slow.due(pause * 30)) painted << pause;  // 30 ms per pause
+    EXPECT_EQ(painted, (QList<int>{1, 2, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40}));
 }
 
 TEST(SlideRules, SliderMaximumGrowsWithTheFilesSeen) {

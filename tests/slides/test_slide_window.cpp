@@ -82,17 +82,34 @@ TEST(SlideList, ReadingAFolderOf150FilesWith120Pictures) {
         if (maxima.isEmpty() || maxima.last() != max) maxima.append(max);
     });
     YieldWatcher watcher(w);
+    w.form->show();
+    const int width = w.form->width();
     w.form->Diashoweinlesen();
+    // The long bar of marks is cut at the panel's edge; it never widens the window.
+    EXPECT_EQ(w.form->width(), width);
 
     EXPECT_EQ(w.form->DiaBilder.size(), 120);
     EXPECT_EQ(w.form->DiaBilder.first(), folder + QStringLiteral("/Bild001.jpg"));
     EXPECT_EQ(maxima, (QList<int>{100, 1000, 120}));
-    // While it read, panel 2 counted the pictures and panel 1 grew a mark for each.
+    // While it read, panel 2 counted the pictures and panel 1 grew a mark for each until the marks
+    // filled the panel.
     ASSERT_FALSE(watcher.seen.isEmpty());
+    const StatusPanel* panel1 = w.form->StatusBar1->Panels(1);
     for (const auto& [bar, count] : watcher.seen) {
-        EXPECT_EQ(bar, QStringLiteral(" |").repeated(count.toInt())) << qPrintable(count);
+        const int marks = int(bar.size() / 2);
+        EXPECT_EQ(bar, QStringLiteral(" |").repeated(marks)) << qPrintable(count);
+        if (marks < count.toInt()) {
+            EXPECT_GE(panel1->fontMetrics().horizontalAdvance(bar), panel1->width()) << qPrintable(count);
+        } else {
+            EXPECT_EQ(marks, count.toInt());
+        }
     }
-    EXPECT_GT(watcher.seen.last().second.toInt(), 90);
+    // The count went up while it read (brought up to date at some of the pauses, not all).
+    QList<int> counts;
+    for (const auto& [bar, count] : watcher.seen)
+        if (counts.isEmpty() || counts.last() != count.toInt()) counts << count.toInt();
+    EXPECT_GE(counts.size(), 2);
+    EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
     EXPECT_EQ(panel(w, 2), QStringLiteral("Diashow 1/120"));
     EXPECT_TRUE(w.form->Timer1->isActive());  // seconds are set
 }

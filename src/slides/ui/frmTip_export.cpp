@@ -98,35 +98,36 @@ void frmTip::mnuExport_Click() {
     // 6-7: the export list.
     StatusBar1->Panels(3)->setVisible(false);
     const WaitCursor hourglass;
-    panel1->setText(QStringLiteral("Vorbereiten..."));
+    const QString preparing = QStringLiteral("Vorbereiten...");
+    const QString exported = QStringLiteral("Diashow exportiert...");
+    panel1->setText(preparing);
     QStringList names;
-    QString bar;
-    auto aborted = [&] {
-        panel1->setText(texts::Abgebrochen.toString());
-        return;
-    };
+    const bool onlyPictures = which == MsgAnswer::Yes;
+    const QString listStart = onlyPictures ? exported : preparing;
+    slides::MarkBar listBar(listStart);
+    auto aborted = [&] { panel1->setText(texts::Abgebrochen.toString()); };
     auto listFlush = [&] {
         panel2->setText(QStringLiteral("einlesen...") + QString::number(names.size()));
-        panel1->setText(bar);
+        panel1->setText(barText(panel1, listBar));
         if (names.size() <= Slider1->maximum()) Slider1->setValue(int(names.size()));
     };
-    if (which == MsgAnswer::No) {
+    SlideLoop listing(*this, listFlush);
+    if (onlyPictures) {
+        for (const QString& entry : std::as_const(DiaBilder)) {
+            names.append(slides::fileName(entry));
+            listBar.mark();
+        }
+    } else {
         int seen = 0;
         for (const QString& name : slides::folderFiles(source)) {
             names.append(name);
-            bar += QStringLiteral(" |");
+            listBar.mark();
             const int maximum = slides::readingSliderMaximum(++seen, Slider1->maximum());
             if (maximum != Slider1->maximum()) Slider1->setMaximum(maximum);
-            if (!slideLoopStep(*this, listFlush)) return aborted();
-        }
-    } else {
-        bar = QStringLiteral("Diashow exportiert...");
-        for (const QString& entry : std::as_const(DiaBilder)) {
-            names.append(slides::fileName(entry));
-            bar += QStringLiteral(" |");
+            if (!listing.step()) return aborted();
         }
     }
-    listFlush();
+    listing.flush();
     const int n = int(names.size());
 
     // 8-11: the start page, then a page and a copy for every picture.
@@ -135,32 +136,34 @@ void frmTip::mnuExport_Click() {
     QDir().mkpath(exportFolder);
     const QString folder = exportFolder + u'/';
     writePage(folder + slides::StartPageName.toString(), slides::startPage(common));
-    panel1->setText(QStringLiteral("Diashow exportiert..."));
-    bar = panel1->text();
+    panel1->setText(exported);
+    slides::MarkBar pagesBar(exported);
     Slider1->setMaximum(n);
     int i = 0;
     auto pageFlush = [&] {
         panel2->setText(QStringLiteral("gespeichert ") + QString::number(i) + u'/' + QString::number(n));
-        panel1->setText(bar);
+        panel1->setText(barText(panel1, pagesBar));
         Slider1->setValue(i);
     };
+    SlideLoop saving(*this, pageFlush);
     for (i = 1; i <= n; ++i) {
         const QString& name = names.at(i - 1);
         writePage(folder + slides::slidePageName(i), slides::slidePage(common, {name, i, n, transition, seconds}));
         copyInto(source + name, folder + name);
-        bar += QStringLiteral(" |");
-        if (!slideLoopStep(*this, pageFlush)) return aborted();
+        pagesBar.mark();
+        if (!saving.step()) return aborted();
     }
     i = n;
-    pageFlush();
+    saving.flush();
 
     // 12: album pages of 50 thumbnails.
     Slider1->setMaximum(n);
     const int albumPages = slides::albumPageCount(n);
     QStringList thumbnails;
     int k = 0;
+    SlideLoop album(*this, [] {});
     for (int j = 1; j <= n; ++j) {
-        if (!slideLoopStep(*this, [] {})) return aborted();
+        if (!album.step()) return aborted();
         thumbnails.append(slides::thumbnailLine(names.at(j - 1)));
         if (thumbnails.size() == slides::ThumbnailsPerAlbumPage || j == n) {
             ++k;
@@ -168,7 +171,7 @@ void frmTip::mnuExport_Click() {
                       slides::albumPage(common, thumbnails, names.at(j - 1), k, albumPages));
             thumbnails.clear();
         }
-        if (!slideLoopStep(*this, [] {})) return aborted();
+        if (!album.step()) return aborted();
     }
 
     // 13-14: the information file and the recent entry.

@@ -106,30 +106,32 @@ void frmTip::Diashoweinlesen() {
 
     const QString folder = slides::slideFolder(settings().text(reads::DiashowOrdner), ProgramFolder::dir());
     const QStringList names = slides::folderFiles(folder);
-    QString bar;
+    DiaBilder.reserve(names.size());
+    slides::MarkBar bar;
     int seen = 0;
     int sliderMaximum = Slider1->maximum();
     auto flush = [&] {
         const int found = int(DiaBilder.size());
         StatusBar1->Panels(2)->setText(QString::number(found));
-        StatusBar1->Panels(1)->setText(bar);
+        StatusBar1->Panels(1)->setText(barText(StatusBar1->Panels(1), bar));
         if (Slider1->maximum() != sliderMaximum) Slider1->setMaximum(sliderMaximum);
         // The slider refuses a value above its maximum.
         if (found <= Slider1->maximum()) Slider1->setValue(found);
     };
+    SlideLoop reading(*this, flush);
     for (const QString& name : names) {
         if (slides::isSlidePicture(name)) {
             DiaBilder.append(folder + name);
-            bar += QStringLiteral(" |");
+            bar.mark();
         }
         sliderMaximum = slides::readingSliderMaximum(++seen, sliderMaximum);
-        if (!slideLoopStep(*this, flush)) {
-            flush();
+        if (!reading.step()) {
+            reading.flush();
             StatusBar1->Panels(1)->setText(texts::Abgebrochen.toString());
             return;
         }
     }
-    flush();
+    reading.flush();
 
     Slider1->setMaximum(int(DiaBilder.size()));
     StatusBar1->Panels(1)->setText(slides::secondsHint(settings().text(reads::Sekunden)));

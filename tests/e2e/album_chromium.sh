@@ -1,0 +1,17 @@
+#!/bin/sh
+# A new user's slide show and album: the real program shows a folder of pictures with awkward names,
+# exports it, opens the folder, and every link and picture of every exported page resolves in
+# headless Chromium.
+#   album_chromium.sh <program folder> <build dir>
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+if ! command -v chromium >/dev/null 2>&1; then
+    echo "album_chromium: chromium is missing (scripts/install-deps brings it)" >&2
+    exit 1
+fi
+home=$(mktemp -d /tmp/kelvano-album-XXXXXX)
+trap 'rm -rf "$home"' EXIT
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
+export XDG_RUNTIME_DIR="$home/run"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- /usr/bin/python3 "$here/album_chromium.py" "$1"
