@@ -392,3 +392,16 @@ TEST(Export, FullRecentListShiftsTheOldest) {
     EXPECT_EQ(f.w.settings().read(sections::MerkListe, u"Recent1", u""), QStringLiteral("/alt/2.txt"));
     EXPECT_EQ(f.w.form->Recentzahl, 9);
 }
+
+TEST(Export, FolderWithoutPicturesGivesTheStartPageOnly) {
+    ExportFixture f({QStringLiteral("Notiz.txt")});
+    ASSERT_TRUE(f.w.form->DiaBilder.isEmpty());
+    f.w.dialogs.answers.enqueue(MsgAnswer::Ok);  // read the folder again first
+    f.run(MsgAnswer::Yes);
+    ASSERT_EQ(f.w.dialogs.messages.size(), 2);
+    EXPECT_TRUE(f.w.dialogs.messages.last().text.contains(QStringLiteral("Ja = NUR die 0 Bilddateien")));
+    EXPECT_EQ(QDir(f.exportFolder()).entryList(QDir::Files),
+              (QStringList{"Diashow aus " + QString(f.source).replace(u'/', u'_') + ".txt", "diashow000.htm"}));
+    EXPECT_EQ(f.w.settings().read(sections::MerkListe, u"Recent1", u""), f.out("diashow000.htm"));
+    EXPECT_EQ(f.w.html->navigations.last(), f.out("diashow000.htm"));
+}
