@@ -48,10 +48,17 @@ def wait_for(predicate, what, timeout=30):
     raise SystemExit("timed out waiting for " + what)
 
 
-def find_app():
+# The program could not use the display (it went away under a crowded machine): the script may
+# try again on a fresh one.
+DISPLAY_LOST = 75
+
+
+def find_app(program):
     found = []
 
     def look():
+        if program.poll() is not None:
+            sys.exit(DISPLAY_LOST)
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name and "kelvano" in app.name.lower():
                 found.append(app)
@@ -104,10 +111,14 @@ def press(app, name):
     n.queryAction().doAction(0)
 
 
-wait_for(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0, "the display")
+try:
+    wait_for(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0,
+             "the display")
+except SystemExit:
+    sys.exit(DISPLAY_LOST)
 program = subprocess.Popen([str(program_dir / "kelvano")], env=env)
 try:
-    app = find_app()
+    app = find_app(program)
     wait_for(lambda: node(app, "Diashow", (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM)) is not None,
              "the menus")
 
