@@ -75,6 +75,25 @@ QPolygonF filledBelow(QPolygonF line, double bottom) {
     return line;
 }
 
+// `count` clouds at heights from `top` to `bottom`, of sizes from `smallest` to `largest`.
+struct Clouds {
+    int count;
+    double top, bottom, smallest, largest;
+    QColor color;
+};
+
+void clouds(QPainter& p, Dice& dice, const Clouds& c) {
+    for (int i = 0; i < c.count; ++i)
+        cloud(p, dice, QPointF(dice(0, kWidth), dice(c.top, c.bottom)), dice(c.smallest, c.largest), c.color);
+}
+
+// A range of hills in one colour, filled down to the bottom of the picture.
+void hills(QPainter& p, Dice& dice, const QColor& color, double base, double rough, int depth) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPolygon(filledBelow(ridge(dice, base, rough, depth), kHeight));
+}
+
 void fir(QPainter& p, QPointF foot, double height, const QColor& color) {
     p.setPen(Qt::NoPen);
     p.setBrush(color);
@@ -148,13 +167,9 @@ void evening(QPainter& p) {
     p.drawEllipse(QPointF(kWidth * 0.62, horizon - 20), 260, 260);
     p.setBrush(QColor(255, 245, 200));
     p.drawEllipse(QPointF(kWidth * 0.62, horizon - 20), 38, 38);
-    for (int i = 0; i < 7; ++i)
-        cloud(p, dice, QPointF(dice(0, kWidth), dice(60, horizon - 120)), dice(60, 120),
-              QColor(255, int(dice(120, 170)), int(dice(110, 150)), 120));
-    p.setBrush(QColor(40, 25, 50));
-    p.drawPolygon(filledBelow(ridge(dice, horizon - 10, 30, 6), kHeight));
-    p.setBrush(QColor(25, 15, 30));
-    p.drawPolygon(filledBelow(ridge(dice, horizon + 40, 25, 6), kHeight));
+    clouds(p, dice, {7, 60, horizon - 120, 60, 120, QColor(255, 150, 130, 120)});
+    hills(p, dice, QColor(40, 25, 50), horizon - 10, 30, 6);
+    hills(p, dice, QColor(25, 15, 30), horizon + 40, 25, 6);
     p.setPen(QPen(QColor(30, 20, 40), 2.2));
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 6; ++i) {
@@ -171,8 +186,7 @@ void mountainLake(QPainter& p) {
     Dice dice(11);
     const double shore = kHeight * 0.58;
     sky(p, {{0, QColor(70, 130, 210)}, {1, QColor(190, 220, 245)}}, shore);
-    for (int i = 0; i < 4; ++i)
-        cloud(p, dice, QPointF(dice(0, kWidth), dice(40, 160)), dice(50, 90), QColor(255, 255, 255, 170));
+    clouds(p, dice, {4, 40, 160, 50, 90, QColor(255, 255, 255, 170)});
 
     QImage range(kWidth, int(shore), QImage::Format_ARGB32_Premultiplied);
     range.fill(Qt::transparent);
@@ -223,11 +237,8 @@ void sunflowers(QPainter& p) {
     Dice dice(23);
     const double horizon = kHeight * 0.42;
     sky(p, {{0, QColor(40, 110, 200)}, {1, QColor(150, 200, 240)}}, horizon);
-    for (int i = 0; i < 3; ++i)
-        cloud(p, dice, QPointF(dice(0, kWidth), dice(40, 130)), dice(50, 80), QColor(255, 255, 255, 190));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(80, 130, 60));
-    p.drawPolygon(filledBelow(ridge(dice, horizon, 12, 5), kHeight));
+    clouds(p, dice, {3, 40, 130, 50, 80, QColor(255, 255, 255, 190)});
+    hills(p, dice, QColor(80, 130, 60), horizon, 12, 5);
     QLinearGradient field(0, horizon, 0, kHeight);
     field.setColorAt(0, QColor(90, 140, 50));
     field.setColorAt(1, QColor(40, 90, 30));
@@ -246,11 +257,8 @@ void poppyMeadow(QPainter& p) {
     Dice dice(31);
     const double horizon = kHeight * 0.45;
     sky(p, {{0, QColor(90, 150, 220)}, {1, QColor(210, 230, 245)}}, horizon);
-    for (int i = 0; i < 5; ++i)
-        cloud(p, dice, QPointF(dice(0, kWidth), dice(30, 180)), dice(40, 80), QColor(255, 255, 255, 160));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(50, 90, 50));
-    p.drawPolygon(filledBelow(ridge(dice, horizon - 5, 15, 6), kHeight));
+    clouds(p, dice, {5, 30, 180, 40, 80, QColor(255, 255, 255, 160)});
+    hills(p, dice, QColor(50, 90, 50), horizon - 5, 15, 6);
     for (int i = 0; i < 25; ++i) {
         p.setBrush(QColor(40, int(dice(80, 100)), 45));
         p.drawEllipse(QPointF(dice(0, kWidth), horizon - dice(5, 20)), dice(15, 35), dice(12, 25));
@@ -277,8 +285,7 @@ void poppyMeadow(QPainter& p) {
 void summerHills(QPainter& p) {
     Dice dice(43);
     sky(p, {{0, QColor(60, 140, 225)}, {1, QColor(200, 230, 250)}}, kHeight * 0.55);
-    for (int i = 0; i < 5; ++i)
-        cloud(p, dice, QPointF(dice(0, kWidth), dice(50, 200)), dice(55, 95), QColor(255, 255, 255, 200));
+    clouds(p, dice, {5, 50, 200, 55, 95, QColor(255, 255, 255, 200)});
     const QColor greens[] = {QColor(110, 150, 90), QColor(120, 170, 70), QColor(90, 150, 60), QColor(150, 175, 60),
                              QColor(70, 130, 50)};
     for (int layer = 0; layer < 5; ++layer) {
