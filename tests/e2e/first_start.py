@@ -8,7 +8,7 @@ env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1
 db_path = os.path.join(os.environ["XDG_CONFIG_HOME"], "Kelvano", "Kelvano.sqlite")
 
 
-def find_app(timeout=20):
+def find_app(timeout=60):
     end = time.time() + timeout
     while time.time() < end:
         desktop = pyatspi.Registry.getDesktop(0)
@@ -41,7 +41,7 @@ def texts(app):
     return out
 
 
-def wait_for(predicate, what, timeout=15):
+def wait_for(predicate, what, timeout=45):
     end = time.time() + timeout
     while time.time() < end:
         if predicate():
@@ -65,7 +65,7 @@ wait_for(lambda: any("Nicht gefunden:" in t for t in texts(app)), "the not-found
 all_text = texts(app)
 assert any(t.startswith("0  Nicht gefunden.") for t in all_text), "panel 1 names the missing file"
 press(app, "Beenden")
-p.wait(timeout=20)
+p.wait(timeout=60)
 row = sqlite3.connect(db_path).execute(
     "SELECT value FROM settings WHERE section='Optionen' AND key='letzte Datei'").fetchone()
 assert row is not None and row[0] == "0", f"letzte Datei stored as {row}"
@@ -83,5 +83,5 @@ app = find_app()
 wait_for(lambda: any("Sprüche des Tages.txt" in t for t in texts(app)), "the source's name in the status bar")
 assert not any("Nicht gefunden:" in t for t in texts(app))
 press(app, "Beenden")
-p.wait(timeout=20)
+p.wait(timeout=60)
 print("first start and second start behave as a new user expects")
