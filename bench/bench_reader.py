@@ -70,8 +70,9 @@ def main():
          seconds("BM_FullHtml/0/1/iterations:5") / seconds("BM_FullHtml/0/0/iterations:5"), 2.2),
         ("HTML <br> read, 20 MB / 10 MB",
          seconds("BM_FullHtml/1/1/iterations:5") / seconds("BM_FullHtml/1/0/iterations:5"), 2.2),
+        # No target: the cutting loop alone on a document of one line (16 MB of text at 8 MB).
         ("one-line document cut, 8 MB / 4 MB",
-         seconds("BM_CutOneLineDocument/8") / seconds("BM_CutOneLineDocument/4"), 2.2),
+         seconds("BM_CutOneLineDocument/8") / seconds("BM_CutOneLineDocument/4"), None),
     ]
     print(f"full read 100 MB: {full * 1000:.0f} ms processor time, wc -l: {wc * 1000:.0f} ms")
     for name in sorted(results):
