@@ -235,8 +235,9 @@ bool LineReader::readRawLine(QByteArray& line) {
                     scanFrom = m_bufPos + rel;
                     continue;
                 }
-                line = QByteArray(m_buf.constData() + m_bufPos, i - m_bufPos);
-                m_bufPos = i + 1;
+                // fill() may have moved the buffer: count from where the line starts now.
+                line = QByteArray(m_buf.constData() + m_bufPos, rel);
+                m_bufPos += rel + 1;
                 m_pos = m_bufStart + m_bufPos;
                 return true;
             }

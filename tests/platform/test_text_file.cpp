@@ -38,6 +38,7 @@ TEST(LineReader, EndsLinesAtCrLfLoneLfAndLoneCrWithoutATrailingEmptyLine) {
         {"\r\n\r\nx", {"", "", "x"}},
         {"", {}},
         {"nur eine Zeile", {"nur eine Zeile"}},
+        {"a\nb\r", {"a", "b"}},  // a lone CR as the very last byte, after the buffer moved
     };
     int i = 0;
     for (const auto& c : cases) {
