@@ -90,7 +90,8 @@ QStringList folderFiles(const QString& folder) {
             struct stat status;
             file = fstatat(dirfd(dir), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
         }
-        if (file) names.append(QFile::decodeName(entry->d_name));
+        // File names are UTF-8 on this system, as Qt takes them.
+        if (file) names.append(QString::fromUtf8(entry->d_name));
     }
     closedir(dir);
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return nameBefore(a, b); });

@@ -78,13 +78,17 @@ LoadedPicture loadPicture(const QString& path, const QSize& wanted) {
     return readWithQt(path, wanted);
 }
 
-QImage coverImage(const QImage& picture, const QSize& area) {
-    if (picture.isNull() || area.isEmpty()) return picture;
-    const QSize cover = coverSize(picture.size(), area);
-    const QImage scaled = picture.scaled(cover, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const int x = (scaled.width() - area.width()) / 2;
-    const int y = (scaled.height() - area.height()) / 2;
-    return scaled.copy(x, y, area.width(), area.height());
+QRect coverCrop(const QSize& picture, const QSize& area) {
+    if (picture.isEmpty() || area.isEmpty()) return QRect(QPoint(0, 0), picture);
+    // Compare the proportions in whole numbers: picture w/h against area w/h.
+    const qint64 pictureByArea = qint64(picture.width()) * area.height();
+    const qint64 areaByPicture = qint64(area.width()) * picture.height();
+    QSize part = picture;
+    if (pictureByArea > areaByPicture)  // wider than the area: cut the sides
+        part.setWidth(std::max(1, int((areaByPicture + picture.height() / 2) / area.height())));
+    else  // taller: cut top and bottom
+        part.setHeight(std::max(1, int((qint64(picture.width()) * area.height() + area.width() / 2) / area.width())));
+    return QRect(QPoint((picture.width() - part.width()) / 2, (picture.height() - part.height()) / 2), part);
 }
 
 }  // namespace kelvano::slides

@@ -2,6 +2,7 @@
 // Loading a slide picture (JPEG, BMP, WMF, and whatever else Qt reads) and fitting it to the view.
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringView>
@@ -18,8 +19,9 @@ struct LoadedPicture {
 // large picture is decoded at no more than it takes to cover that size.
 LoadedPicture loadPicture(const QString& path, const QSize& wanted = {});
 
-// The picture scaled to cover `area` without distortion and centred; what overhangs is cut off.
-QImage coverImage(const QImage& picture, const QSize& area);
+// The centred part of a picture that has the proportions of `area`: scaled to the area it covers it
+// without distortion, and what overhangs is cut off.
+QRect coverCrop(const QSize& picture, const QSize& area);
 
 // A Windows metafile (placeable or plain) by its first bytes.
 bool isMetafile(QByteArrayView head);

@@ -90,25 +90,20 @@ TEST(SlidePicture, FailuresAreDescribed) {
     EXPECT_FALSE(loadPicture(cut).ok());
 }
 
-TEST(SlidePicture, CoverFillsTheAreaWithoutDistortion) {
-    // A wide picture: left third blue, middle white, right third red.
-    QImage wide(300, 100, QImage::Format_RGB32);
-    wide.fill(Qt::white);
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 100; ++x) {
-            wide.setPixelColor(x, y, Qt::blue);
-            wide.setPixelColor(x + 200, y, Qt::red);
-        }
-    // Into a square: scaled to the height, centred, the sides cut off.
-    const QImage square = coverImage(wide, QSize(100, 100));
-    EXPECT_EQ(square.size(), QSize(100, 100));
-    EXPECT_EQ(square.pixelColor(50, 50), QColor(Qt::white));
-    EXPECT_EQ(square.pixelColor(2, 50), QColor(Qt::white));
-    // Into a wider area: doubled both ways to fill the width, the top and bottom cut off.
-    const QImage band = coverImage(wide, QSize(600, 100));
-    EXPECT_EQ(band.size(), QSize(600, 100));
-    EXPECT_TRUE(near(band.pixelColor(50, 50), Qt::blue));
-    EXPECT_TRUE(near(band.pixelColor(550, 50), Qt::red));
-    EXPECT_TRUE(coverImage(QImage(), QSize(10, 10)).isNull());
-    EXPECT_EQ(coverImage(wide, QSize()).size(), wide.size());
+TEST(SlidePicture, CoverCropKeepsTheAreasProportionsAndTheMiddle) {
+    const std::tuple<QSize, QSize, QRect> cases[] = {
+        {{300, 100}, {100, 100}, {100, 0, 100, 100}},  // wide into square: the sides go
+        {{300, 100}, {600, 100}, {0, 25, 300, 50}},    // wide into wider: top and bottom go
+        {{100, 300}, {100, 100}, {0, 100, 100, 100}},  // tall into square
+        {{640, 480}, {442, 283}, {0, 35, 640, 410}},   // a 4:3 picture in the slide view
+        {{640, 480}, {320, 240}, {0, 0, 640, 480}},    // same proportions: all of it
+        {{1, 1000}, {1000, 1}, {0, 499, 1, 1}},        // never empty
+        {{300, 100}, {0, 0}, {0, 0, 300, 100}},        // no area yet: all of it
+    };
+    for (const auto& [picture, area, crop] : cases) {
+        EXPECT_EQ(coverCrop(picture, area), crop) << picture.width() << "x" << picture.height() << " in "
+                                                  << area.width() << "x" << area.height();
+        const QRect c = coverCrop(picture, area);
+        EXPECT_TRUE(QRect(QPoint(0, 0), picture).contains(c));
+    }
 }

@@ -319,18 +319,25 @@ TEST(SlidePresenter, PictureCoversTheViewWithoutDistortion) {
     Window w;
     // 200 x 50: far wider than the view.
     w.sandbox.file(QStringLiteral("program/breit.bmp"), pictureBytes("BMP", QSize(200, 50), Qt::blue, Qt::red));
-    w.form->Image2->resize(120, 90);
-    w.form->Diashoweinlesen();
-    const QImage shown = w.form->Image2->picture().toImage();
-    EXPECT_EQ(shown.size(), QSize(120, 90));
-    // Scaled to the height and centred: the seam between the halves runs down the middle.
-    EXPECT_EQ(shown.pixelColor(55, 45), QColor(Qt::blue));
-    EXPECT_EQ(shown.pixelColor(65, 45), QColor(Qt::red));
-    // It follows the view's size.
     w.form->show();
     w.form->Image2->show();
-    w.form->Image2->resize(60, 90);
-    EXPECT_EQ(w.form->Image2->picture().toImage().size(), QSize(60, 90));
+    w.form->Image2->resize(120, 90);
+    w.form->Diashoweinlesen();
+    QImage shown = w.form->Image2->grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(120, 90));
+    // Scaled to the height and centred: the seam between the halves runs down the middle, and the
+    // whole view is covered.
+    EXPECT_EQ(shown.pixelColor(50, 45), QColor(Qt::blue));
+    EXPECT_EQ(shown.pixelColor(70, 45), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(1, 1), QColor(Qt::blue));
+    EXPECT_EQ(shown.pixelColor(118, 88), QColor(Qt::red));
+    // It follows the view's size: a narrow view shows the middle of the picture.
+    w.form->Image2->resize(30, 90);
+    shown = w.form->Image2->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(10, 45), QColor(Qt::blue));
+    EXPECT_EQ(shown.pixelColor(20, 45), QColor(Qt::red));
+    const QPixmap part = w.form->Image2->picture();
+    EXPECT_NEAR(double(part.width()) / part.height(), 30.0 / 90.0, 0.05);
 }
 
 TEST(SlidePresenter, MetafileAndTurnedJpegInTheSlideShow) {
@@ -340,13 +347,13 @@ TEST(SlidePresenter, MetafileAndTurnedJpegInTheSlideShow) {
     w.form->Image2->resize(80, 60);
     w.form->Diashoweinlesen();
     ASSERT_EQ(w.form->DiaBilder.size(), 2);
-    const QImage plan = w.form->Image2->picture().toImage();
+    const QImage plan = w.form->Image2->grab().toImage();
     EXPECT_EQ(plan.pixelColor(40, 30), QColor(Qt::red));
     EXPECT_FALSE(panel(w, 1).contains(QStringLiteral("FEHLER")));
     w.form->DiaIndex = 2;
     w.form->Image2->resize(60, 120);
     w.form->TippDia();
-    const QImage upright = w.form->Image2->picture().toImage();
+    const QImage upright = w.form->Image2->grab().toImage();
     // The stored picture's blue left half, turned a quarter right, is on top.
     EXPECT_LT(upright.pixelColor(30, 10).red(), 60);
     EXPECT_GT(upright.pixelColor(30, 10).blue(), 180);

@@ -33,10 +33,10 @@ bool SlidePictureView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SlidePictureView::fit() {
-    const qreal ratio = m_image->devicePixelRatioF();
-    QPixmap shown = QPixmap::fromImage(slides::coverImage(m_picture, m_image->size() * ratio));
-    shown.setDevicePixelRatio(ratio);
-    m_image->setPicture(shown);
+    // Only the part with the view's proportions is handed over; the control scales it when it is
+    // painted, so a picture replaced before it is ever painted (the placeholder of a read) costs no
+    // scaling.
+    m_image->setPicture(QPixmap::fromImage(m_picture.copy(slides::coverCrop(m_picture.size(), m_image->size()))));
 }
 
 namespace {
