@@ -149,10 +149,13 @@ TEST_F(Modes, SlideWindowStopAndContinue) {
     EXPECT_FALSE(f.Timer1->isActive());
     EXPECT_TRUE(panel(1).endsWith(QStringLiteral(" Stopp")));
 
-    // A user's click on the box continues.
+    // A user's click on the box continues. Esc's key release left quick mode; the show goes on in
+    // full mode, so the clock's next step moves to another picture instead of reading a text source.
+    EXPECT_FALSE(f.StartTipp);
     f.chkLoadTipsAtStartup->click();
     EXPECT_TRUE(f.Timer1->isActive());
     EXPECT_EQ(f.Fensterumstellung, mode::Dia);
+    EXPECT_TRUE(f.StartTipp);
 }
 
 TEST_F(Modes, SlideWindowWithTextStopsAndContinuesInPlace) {

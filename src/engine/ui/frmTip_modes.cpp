@@ -35,6 +35,9 @@ void stopSlideShow(frmTip& f) {
 }
 
 void continueSlideShow(frmTip& f) {
+    // A show holds its whole picture list: a key released while it was stopped (Esc) must not
+    // leave the clock in quick mode, where its next step would read a text source and end the show.
+    f.StartTipp = true;
     // The clock runs only while pages advance by themselves.
     if (f.settings().number(reads::Sekunden) > 0) f.Timer1->start();
     f.Fensterinhalt();
