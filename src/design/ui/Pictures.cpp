@@ -1,10 +1,12 @@
 #include "design/ui/Pictures.h"
 
 #include "design/BitmapCatalogue.h"
+#include "design/BmpImage.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QResource>
 
 namespace kelvano {
 
@@ -35,9 +37,12 @@ QPixmap lightBulbPicture() {
 
 QPixmap designBitmap(const QString& name) {
     const BitmapSpec* spec = findBitmap(name);
-    QPixmap picture;
-    if (spec) picture.load(bitmapResourcePath(*spec), "BMP");
-    return picture;
+    if (!spec) return {};
+    // The bitmaps are stored uncompressed, so their rows are read where they lie.
+    const QByteArray file = QResource(bitmapResourcePath(*spec)).uncompressedData();
+    QImage image = decodeUncompressedBmp(file);
+    if (image.isNull()) image.loadFromData(file, "BMP");
+    return QPixmap::fromImage(std::move(image));
 }
 
 QIcon programIcon() {
