@@ -158,3 +158,18 @@ TEST(DesignCatalogue, RestingButtonCornersHaveTheirStripColour) {
         }
     }
 }
+
+// The window icon comes ready drawn at several sizes; each one shows something.
+TEST(DesignCatalogue, ProgramIconIsDrawnAtEverySize) {
+    const QIcon icon = programIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    ASSERT_GE(sizes.size(), 3);
+    for (const QSize& size : sizes) {
+        const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), size);
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) opaque += qAlpha(image.pixel(x, y)) > 128;
+        EXPECT_GT(opaque, size.width() * size.height() / 4) << size.width();
+    }
+}

@@ -46,8 +46,10 @@ QPixmap designBitmap(const QString& name) {
 }
 
 QIcon programIcon() {
-    QIcon icon(QStringLiteral(":/kelvano/kelvano.svg"));
-    if (icon.availableSizes().isEmpty() && icon.pixmap(32).isNull()) return QIcon(lightBulbPicture());
+    // Rendered from the SVG at build time at the sizes the build lists.
+    QIcon icon;
+    for (const int size : {KELVANO_ICON_SIZES})
+        icon.addFile(QStringLiteral(":/kelvano/icon/icon-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 
