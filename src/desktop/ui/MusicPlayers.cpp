@@ -1,21 +1,12 @@
 #include "desktop/ui/MusicPlayers.h"
 
-#include "platform/ProgramFolder.h"
-
-#include <QLibrary>
+#include "platform/Plugins.h"
 
 namespace kelvano {
 
 std::unique_ptr<MusicPlayer> makeMediaPlayer() {
-    using Make = MusicPlayer* (*)();
-    static Make make = nullptr;
-    if (!make) {
-        static QLibrary library(ProgramFolder::dir() + QStringLiteral("/libkelvano_music"));
-        if (!library.load()) return nullptr;
-        make = reinterpret_cast<Make>(library.resolve("kelvano_make_music_player"));
-        if (!make) return nullptr;
-    }
-    return std::unique_ptr<MusicPlayer>(make());
+    const auto make = pluginFunction<MusicPlayer* (*)()>("kelvano_music", "kelvano_make_music_player");
+    return make ? std::unique_ptr<MusicPlayer>(make()) : nullptr;
 }
 
 }  // namespace kelvano

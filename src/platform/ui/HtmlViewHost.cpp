@@ -1,8 +1,7 @@
 #include "platform/ui/HtmlViewHost.h"
 
-#include "platform/ProgramFolder.h"
+#include "platform/Plugins.h"
 
-#include <QLibrary>
 #include <QVBoxLayout>
 
 namespace kelvano {
@@ -63,18 +62,8 @@ void HtmlViewHost::onNavigationComplete(std::function<void(const QString&)> hand
 }
 
 std::unique_ptr<HtmlView> loadWebEngineHtmlView(QWidget* parent) {
-    using Make = HtmlView* (*)(QWidget*);
-    static Make make = nullptr;
-    if (!make) {
-        static QLibrary library(ProgramFolder::dir() + QStringLiteral("/lib" KELVANO_HTMLVIEW_PLUGIN));
-        if (!library.load()) {
-            qWarning("HTML view not available: %s", qPrintable(library.errorString()));
-            return nullptr;
-        }
-        make = reinterpret_cast<Make>(library.resolve("kelvano_make_html_view"));
-        if (!make) return nullptr;
-    }
-    return std::unique_ptr<HtmlView>(make(parent));
+    const auto make = pluginFunction<HtmlView* (*)(QWidget*)>(KELVANO_HTMLVIEW_PLUGIN, "kelvano_make_html_view");
+    return make ? std::unique_ptr<HtmlView>(make(parent)) : nullptr;
 }
 
 }  // namespace kelvano
