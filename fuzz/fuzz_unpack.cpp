@@ -1,6 +1,6 @@
 // A package from any bytes: the check must never crash or hang, and whatever it lets through is
 // unpacked only below the target folder, as plain files and folders.
-#include "desktop/Unpack.h"
+#include "archive/PackageArchive.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!f.open(QIODevice::WriteOnly)) return 0;
         f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
-    const PackageCheck c = inspectPackage(package);
+    const PackageCheck c = inspectPackageFile(package);
     check(c.ok() || c.entries.isEmpty(), "a refused package keeps no entries");
     if (!c.ok()) return 0;
     for (const PackageEntry& e : c.entries) {
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(!e.name.split(u'/').contains(QStringLiteral("..")), "no entry climbs up");
     }
     const TargetPath target = [&root](const QString& name) { return root + u'/' + name; };
-    unpackPackage(package, c, target);
+    unpackPackageFile(package, c, target);
     // Nothing beside the target folder, and no link below it.
     check(QDir(tmp.path() + QStringLiteral("/program"))
                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System) ==
