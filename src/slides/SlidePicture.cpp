@@ -1,5 +1,7 @@
 #include "slides/SlidePicture.h"
 
+#include "platform/Plugins.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -39,6 +41,16 @@ LoadedPicture readWithQt(const QString& path, const QSize& wanted) {
 }
 
 }  // namespace
+
+QImage renderMetafile(const QByteArray& bytes, const QSize& wanted, QString* failure) {
+    using Render = void (*)(const QByteArray&, const QSize&, QString*, QImage*);
+    QImage image;
+    if (const auto render = pluginFunction<Render>("kelvano_metafile", "kelvano_render_metafile"))
+        render(bytes, wanted, failure, &image);
+    else if (failure)
+        *failure = KeinBildText.toString();
+    return image;
+}
 
 bool isMetafile(QByteArrayView head) {
     if (head.size() < 4) return false;

@@ -1,6 +1,8 @@
 // Windows metafiles: libwmf translates the records into SVG, which Qt draws at the size the view
 // needs (libwmf's own raster layer leaks its image and fills no ellipses). libwmf looks fonts up in
 // a Ghostscript-style font map; we write one naming the metric-compatible fonts Debian ships.
+#include "metafile/MetafileRender.h"
+
 #include "slides/SlidePicture.h"
 
 #include <QFileInfo>
@@ -130,7 +132,7 @@ QByteArray metafileAsSvg(const QByteArray& bytes, QSize* size) {
 
 }  // namespace
 
-QImage renderMetafile(const QByteArray& bytes, const QSize& wanted, QString* failure) {
+QImage drawMetafile(const QByteArray& bytes, const QSize& wanted, QString* failure) {
     QSize natural;
     const QByteArray svg = metafileAsSvg(bytes, &natural);
     QSvgRenderer renderer(svg);
@@ -154,7 +156,7 @@ QImage renderMetafile(const QByteArray& bytes, const QSize& wanted, QString* fai
 
 #else
 
-QImage renderMetafile(const QByteArray&, const QSize&, QString* failure) {
+QImage drawMetafile(const QByteArray&, const QSize&, QString* failure) {
     if (failure) *failure = KeinBildText.toString();
     return {};
 }
@@ -162,3 +164,7 @@ QImage renderMetafile(const QByteArray&, const QSize&, QString* failure) {
 #endif
 
 }  // namespace kelvano::slides
+
+void kelvano_render_metafile(const QByteArray& bytes, const QSize& wanted, QString* failure, QImage* image) {
+    *image = kelvano::slides::drawMetafile(bytes, wanted, failure);
+}
