@@ -13,7 +13,7 @@
 #include <optional>
 
 class QWidget;
-class QPrinter;
+class QPixmap;
 
 namespace kelvano {
 
@@ -46,8 +46,9 @@ public:
     virtual MsgAnswer message(const MessageRequest& request) = 0;
     // The chosen path, or nothing when cancelled.
     virtual std::optional<QString> openFile(const OpenFileRequest& request) = 0;
-    // Lets the user choose and set up the printer; false when cancelled.
-    virtual bool choosePrinter(QPrinter& printer, QWidget* parent) = 0;
+    // Lets the user choose the printer and prints the picture on one page, scaled to the page with
+    // its proportions kept; false when cancelled or nothing was printed.
+    virtual bool printPicture(const QPixmap& picture, QWidget* parent) = 0;
     void setParent(QWidget* parent) { m_parent = parent; }
     QWidget* parent() const { return m_parent; }
 

@@ -2,16 +2,19 @@
 // printing the window: what the shell is asked to start, in which order, and what the user sees
 // when nothing starts.
 #include "desktop/ui/ClipboardViewer.h"
+#include "printing/PicturePrint.h"
 #include "support/WindowFixture.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -195,24 +198,28 @@ TEST_F(ExternalWindow, ClipboardViewerShowsWhatIsOnTheClipboardAndFollowsIt) {
     EXPECT_EQ(viewer->pageTitles(), QStringList{QStringLiteral("Text")});
 }
 
-// The printed picture names the program; Cancel prints nothing.
-TEST_F(ExternalWindow, PrintingAppendsTheProductNameAndCancelStops) {
+// The printed picture is the whole window, status line with the program's name included.
+TEST_F(ExternalWindow, PrintingHandsOverThePictureOfTheWindowNamingTheProgram) {
     w.form->StatusBar1->Panels(1)->setText(QStringLiteral("Psalm.txt    Nur-Text"));
+    w.form->resize(470, 390);
     w.dialogs.printerAnswer = false;
     w.form->mnu(QStringLiteral("mnuDrucken"))->trigger();
     EXPECT_EQ(w.dialogs.printerRequests, 1);
     EXPECT_EQ(status(), QStringLiteral("Psalm.txt    Nur-Text  Kelvano"));
+    EXPECT_EQ(w.dialogs.printedPicture.size(), w.form->grab().size());
+    EXPECT_EQ(w.dialogs.printedPicture.toImage(), w.form->grab().toImage());
 }
 
-// The page holds one picture of the whole window at the window's own pixel size.
-TEST_F(ExternalWindow, PrintingIntoAPdfPutsTheWindowPictureOnOnePage) {
-    const QString pdf = w.sandbox.root.path() + QStringLiteral("/Fenster.pdf");
+// The page holds the one picture at its own pixel size; a null picture prints nothing.
+TEST(PicturePrint, OnePagePdfWithThePictureAndNothingForANullPicture) {
+    QTemporaryDir dir;
+    const QString pdf = dir.path() + QStringLiteral("/Fenster.pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    w.form->resize(470, 390);
-    const QSize size = w.form->grab().size();
-    w.form->printWindow(printer);
+    QPixmap picture(470, 413);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(printPicture(picture, printer));
 
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -221,8 +228,14 @@ TEST_F(ExternalWindow, PrintingIntoAPdfPutsTheWindowPictureOnOnePage) {
     const QRegularExpression image(QStringLiteral("/Subtype /Image\\s+/Width (\\d+)\\s+/Height (\\d+)"));
     const auto m = image.match(QString::fromLatin1(bytes));
     ASSERT_TRUE(m.hasMatch());
-    EXPECT_EQ(m.captured(1).toInt(), size.width());
-    EXPECT_EQ(m.captured(2).toInt(), size.height());
+    EXPECT_EQ(m.captured(1).toInt(), 470);
+    EXPECT_EQ(m.captured(2).toInt(), 413);
+
+    QPrinter unused(QPrinter::HighResolution);
+    unused.setOutputFormat(QPrinter::PdfFormat);
+    unused.setOutputFileName(dir.path() + QStringLiteral("/leer.pdf"));
+    EXPECT_FALSE(printPicture(QPixmap(), unused));
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/leer.pdf")));
 }
 
 }  // namespace

@@ -11,7 +11,16 @@ TEST(Plugins, FindsTheProgramsLibrariesAndTheirFunctions) {
     const QFunctionPointer inspect = pluginFunction("kelvano_archive", "kelvano_inspect_package");
     ASSERT_NE(inspect, nullptr);
     EXPECT_EQ(pluginFunction("kelvano_archive", "kelvano_inspect_package"), inspect);
-    EXPECT_NE(pluginFunction("kelvano_archive", "kelvano_unpack_package"), nullptr);
+    // Every entry point the program looks for.
+    const struct {
+        const char* library;
+        const char* symbol;
+    } entries[] = {
+        {"kelvano_archive", "kelvano_unpack_package"}, {"kelvano_metafile", "kelvano_render_metafile"},
+        {"kelvano_print", "kelvano_print_picture"},     {"kelvano_music", "kelvano_make_music_player"},
+        {"kelvano_htmlview", "kelvano_make_html_view"},
+    };
+    for (const auto& e : entries) EXPECT_NE(pluginFunction(e.library, e.symbol), nullptr) << e.library;
 }
 
 TEST(Plugins, MissingLibrariesAndFunctionsGiveNothing) {

@@ -19,8 +19,9 @@ std::optional<QString> FakeDialogs::openFile(const OpenFileRequest& r) {
     return openAnswers.isEmpty() ? std::nullopt : openAnswers.dequeue();
 }
 
-bool FakeDialogs::choosePrinter(QPrinter&, QWidget*) {
+bool FakeDialogs::printPicture(const QPixmap& picture, QWidget*) {
     ++printerRequests;
+    printedPicture = picture;
     return printerAnswer;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Seams.h"
 
 #include <QList>
+#include <QPixmap>
 #include <QQueue>
 
 namespace kelvano::test {
@@ -16,10 +17,11 @@ public:
     QQueue<std::optional<QString>> openAnswers;  // empty: cancelled
     int printerRequests = 0;
     bool printerAnswer = false;
+    QPixmap printedPicture;
 
     MsgAnswer message(const MessageRequest& r) override;
     std::optional<QString> openFile(const OpenFileRequest& r) override;
-    bool choosePrinter(QPrinter& printer, QWidget* parent) override;
+    bool printPicture(const QPixmap& picture, QWidget* parent) override;
 };
 
 class FakeShell : public Shell {

@@ -8,8 +8,6 @@
 #include "platform/ProgramFolder.h"
 
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPrinter>
 #include <QScreen>
 
 namespace kelvano {
@@ -90,20 +88,7 @@ void frmTip::mnuDrucken_Click() {
     // The printed picture names the program in its status line.
     StatusPanel* panel = StatusBar1->Panels(1);
     panel->setText(panel->text() + QStringLiteral("  ") + texts::ProductName.toString());
-    QPrinter printer(QPrinter::HighResolution);
-    if (!dialogs().choosePrinter(printer, this)) return;
-    printWindow(printer);
-}
-
-void frmTip::printWindow(QPrinter& printer) {
-    const QPixmap picture = grab();
-    QPainter painter;
-    if (picture.isNull() || !painter.begin(&printer)) return;
-    const QRect page = painter.viewport();
-    const QSize size = picture.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRect(page.topLeft(), size), picture);
-    painter.end();
+    dialogs().printPicture(grab(), this);
 }
 
 void frmTip::connectExternalCommands() {

@@ -263,7 +263,6 @@ public:
     void mnuHomepage_Click();
     void mnuKatechismus_Click();
     // The whole window as a picture on the printer, scaled to fit the page.
-    void printWindow(QPrinter& printer);
 
     // The hidden and helper windows, made when first needed.
     std::unique_ptr<Aurelanmusik> aurelanmusik;

@@ -62,7 +62,7 @@ void HtmlViewHost::onNavigationComplete(std::function<void(const QString&)> hand
 }
 
 std::unique_ptr<HtmlView> loadWebEngineHtmlView(QWidget* parent) {
-    const auto make = pluginFunction<HtmlView* (*)(QWidget*)>(KELVANO_HTMLVIEW_PLUGIN, "kelvano_make_html_view");
+    const auto make = pluginFunction<HtmlView* (*)(QWidget*)>("kelvano_htmlview", "kelvano_make_html_view");
     return make ? std::unique_ptr<HtmlView>(make(parent)) : nullptr;
 }
 

@@ -1,10 +1,10 @@
 #include "platform/ui/QtServices.h"
 
+#include "platform/Plugins.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -79,9 +79,12 @@ std::optional<QString> QtDialogs::openFile(const OpenFileRequest& r) {
     return dialog.selectedFiles().first();
 }
 
-bool QtDialogs::choosePrinter(QPrinter& printer, QWidget* parentWidget) {
-    QPrintDialog dialog(&printer, parentWidget ? parentWidget : parent());
-    return dialog.exec() == QDialog::Accepted;
+bool QtDialogs::printPicture(const QPixmap& picture, QWidget* parentWidget) {
+    using Print = void (*)(const QPixmap&, QWidget*, bool*);
+    const auto print = pluginFunction<Print>("kelvano_print", "kelvano_print_picture");
+    bool printed = false;
+    if (print) print(picture, parentWidget ? parentWidget : parent(), &printed);
+    return printed;
 }
 
 bool QtShell::startProgram(const QString& program, const QStringList& arguments) {

@@ -11,7 +11,7 @@ class QtDialogs : public Dialogs {
 public:
     MsgAnswer message(const MessageRequest& request) override;
     std::optional<QString> openFile(const OpenFileRequest& request) override;
-    bool choosePrinter(QPrinter& printer, QWidget* parent) override;
+    bool printPicture(const QPixmap& picture, QWidget* parent) override;
 };
 
 class QtShell : public Shell {
