@@ -53,12 +53,19 @@ void ImageControl::paintEvent(QPaintEvent* e) {
         QLabel::paintEvent(e);
         return;
     }
-    // Smooth scaling of a large frame is costly: scale once per size, not at every paint.
+    // Scaled once per size, not at every paint. Bilinear drawing costs a fraction of Qt's
+    // area-averaging scaler, and on the frames' soft textures the difference does not show.
     const QSize target = size() * devicePixelRatioF();
     if (m_scaled.size() != target || m_scaledFrom != m_picture.cacheKey()) {
-        m_scaled = m_picture.size() == target
-                       ? m_picture
-                       : m_picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (m_picture.size() == target || target.isEmpty()) {
+            m_scaled = m_picture;
+        } else {
+            m_scaled = QPixmap(target);
+            m_scaled.fill(Qt::transparent);
+            QPainter scaler(&m_scaled);
+            scaler.setRenderHint(QPainter::SmoothPixmapTransform);
+            scaler.drawPixmap(QRect(QPoint(), target), m_picture);
+        }
         m_scaled.setDevicePixelRatio(devicePixelRatioF());
         m_scaledFrom = m_picture.cacheKey();
     }
