@@ -290,16 +290,9 @@ bool Info::eventFilter(QObject* watched, QEvent* event) {
     if (m_closed || !watched->isWidgetType()) return QMainWindow::eventFilter(watched, event);
     auto* widget = static_cast<QWidget*>(watched);
     switch (event->type()) {
-        case QEvent::KeyRelease: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            // A release travels up the parents; the window takes it once, where it first arrives: at
-            // its focused control, or at the window itself when the focus is elsewhere.
-            QWidget* focus = QApplication::focusWidget();
-            const bool first = focus && isAncestorOf(focus) ? widget == focus : widget == this;
-            if (first && (widget == this || isAncestorOf(widget)) && !key->isAutoRepeat())
-                Form_KeyUp(key->key(), key->modifiers());
+        case QEvent::KeyRelease:
+            m_keyPreview.see(this, watched, event, [this](QKeyEvent* key) { Form_KeyUp(key->key(), key->modifiers()); });
             break;
-        }
         case QEvent::MouseMove:
             if (widget == cmdOKA || widget == cmdNextTipA || widget == CommandVorA || widget == CommandZurückA) {
                 Nullschalter();

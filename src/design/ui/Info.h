@@ -5,6 +5,7 @@
 
 #include "design/Designer.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/KeyPreview.h"
 #include "platform/ui/RichTextView.h"
 
 #include <QCheckBox>
@@ -117,6 +118,7 @@ private:
     QHash<QString, QAction*> m_actions;
     bool m_arranging = false;
     bool m_closed = false;
+    KeyPreview m_keyPreview;
 };
 
 }  // namespace kelvano

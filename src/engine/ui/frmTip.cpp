@@ -286,15 +286,7 @@ void frmTip::mouseMoveEvent(QMouseEvent* e) {
 }
 
 bool frmTip::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
-        auto* w = static_cast<QWidget*>(watched);
-        auto* key = static_cast<QKeyEvent*>(event);
-        // A key release travels up the parents; the window takes it once, where it first arrives.
-        QWidget* focus = QApplication::focusWidget();
-        const bool first = focus ? w == focus : w == this;
-        if (first && (w == this || isAncestorOf(w)) && !key->isAutoRepeat())
-            Form_KeyUp(key->key(), key->modifiers());
-    }
+    m_keyPreview.see(this, watched, event, [this](QKeyEvent* key) { Form_KeyUp(key->key(), key->modifiers()); });
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/TipState.h"
 #include "platform/Seams.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/KeyPreview.h"
 #include "platform/ui/RichTextView.h"
 #include "settings/SettingsStore.h"
 
@@ -284,6 +285,7 @@ private:
     QHash<QString, QAction*> m_actions;
     QHash<QString, QMenu*> m_menus;
     bool m_unloaded = false;
+    KeyPreview m_keyPreview;
 };
 
 }  // namespace kelvano

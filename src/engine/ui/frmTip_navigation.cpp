@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QMouseEvent>
-#include <QTimer>
 
 namespace kelvano {
 
@@ -175,8 +174,7 @@ void frmTip::Text1_KeyUp(int key, Qt::KeyboardModifiers shift) {
         case KeyCommand::Next: CommandVor_Click(); break;
         default: break;
     }
-    // Once the release has travelled on: taking the focus now would let the window see it again.
-    QTimer::singleShot(0, this, [this] { setFocus(); });
+    setFocus();
 }
 
 void frmTip::mnuSekunden_Click(int seconds) {
