@@ -1,7 +1,9 @@
 """Slide show and export through the accessibility bus, then the album in headless Chromium."""
-import json, os, pathlib, shutil, sqlite3, subprocess, sys, time, urllib.parse
+import json, os, pathlib, shutil, subprocess, sys, urllib.parse
 
 import pyatspi
+
+import a11y
 
 program_dir = pathlib.Path(sys.argv[1])
 home = pathlib.Path(os.environ["HOME"])
@@ -16,16 +18,7 @@ names = ["Rose.JPG", "100% #1.jpg", "Schöne Grüße & mehr.jpg", 'Er sagte "Hal
 for name, sample in zip(names, samples[:4] + [program_dir / "Mohnwiese.bmp"]):
     shutil.copy(sample, pictures / name)
 
-db_dir = pathlib.Path(os.environ["XDG_CONFIG_HOME"]) / "Kelvano"
-db_dir.mkdir(parents=True)
-db = sqlite3.connect(db_dir / "Kelvano.sqlite")
-db.execute("CREATE TABLE IF NOT EXISTS settings (section TEXT NOT NULL COLLATE NOCASE,"
-           " key TEXT NOT NULL COLLATE NOCASE, value TEXT NOT NULL,"
-           " created INTEGER PRIMARY KEY AUTOINCREMENT, UNIQUE(section, key))")
-for key, value in [("DiashowOrdner", str(pictures / "Rose.JPG")), ("Sekunden", "5"), ("Bildübergang", "12")]:
-    db.execute("INSERT INTO settings(section, key, value) VALUES('Optionen', ?, ?)", (key, value))
-db.commit()
-db.close()
+a11y.write_settings([("DiashowOrdner", str(pictures / "Rose.JPG")), ("Sekunden", "5"), ("Bildübergang", "12")])
 
 # The desktop's opener records what it was asked to open instead of starting a file manager.
 bin_dir = home / "bin"
@@ -35,109 +28,49 @@ opener = bin_dir / "xdg-open"
 opener.write_text('#!/bin/sh\nprintf "%s\\n" "$@" >> "' + str(opened) + '"\n')
 opener.chmod(0o755)
 
-env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb",
-           PATH=str(bin_dir) + os.pathsep + os.environ["PATH"])
-
-
-def wait_for(predicate, what, timeout=30):
-    end = time.time() + timeout
-    while time.time() < end:
-        if predicate():
-            return
-        time.sleep(0.3)
-    raise SystemExit("timed out waiting for " + what)
-
+env = a11y.environment(PATH=str(bin_dir) + os.pathsep + os.environ["PATH"])
 
 # The program could not use the display (it went away under a crowded machine): the script may
 # try again on a fresh one.
 DISPLAY_LOST = 75
+MENU_ITEMS = (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM)
 
 
 def find_app(program):
-    found = []
-
     def look():
         if program.poll() is not None:
             sys.exit(DISPLAY_LOST)
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name and "kelvano" in app.name.lower():
-                found.append(app)
-                return True
-        return False
+        return a11y.application()
 
-    wait_for(look, "the program on the accessibility bus")
-    return found[0]
-
-
-def walk(node, depth=0):
-    yield node
-    if depth > 40:
-        return
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child, depth + 1)
-
-
-def texts(app):
-    out = []
-    for n in walk(app):
-        out.append(n.name or "")
-        try:
-            t = n.queryText()
-            out.append(t.getText(0, t.characterCount))
-        except NotImplementedError:
-            pass
-    return out
-
-
-def node(app, starts, roles):
-    for n in walk(app):
-        if (n.name or "").startswith(starts) and n.getRole() in roles:
-            return n
-    return None
-
-
-def click(n):
-    box = n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
-                    "click", "1"], check=True)
-
-
-def press(app, name):
-    n = node(app, name, (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_MENU_ITEM))
-    if n is None:
-        raise SystemExit("no item named " + name)
-    n.queryAction().doAction(0)
+    return a11y.wait_for(look, "the program on the accessibility bus")
 
 
 try:
-    wait_for(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0,
-             "the display")
+    a11y.wait_for(a11y.display_ready, "the display")
 except SystemExit:
     sys.exit(DISPLAY_LOST)
 program = subprocess.Popen([str(program_dir / "kelvano")], env=env)
 try:
     app = find_app(program)
-    wait_for(lambda: node(app, "Diashow", (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM)) is not None,
-             "the menus")
+    a11y.wait_for(lambda: a11y.find(app, "Diashow", MENU_ITEMS, prefix=True) is not None, "the menus")
 
     # "Diashow" reads the chosen folder: five pictures, the first one shown.
-    press(app, "Diashow")
-    wait_for(lambda: any(t == "Diashow 1/5" for t in texts(app)), "the first of five pictures")
+    a11y.press(app, "Diashow", prefix=True)
+    a11y.wait_for(lambda: any(t == "Diashow 1/5" for t in a11y.texts(app)), "the first of five pictures")
 
     # "Exportieren..." asks once (answer "Ja"), writes the album, shows it and opens its folder.
-    menu = node(app, "Datei", (pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM))
+    menu = a11y.find(app, "Datei", (pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM), prefix=True)
     if menu is None:
         raise SystemExit("no file menu in the menu bar")
-    click(menu)
-    wait_for(lambda: node(app, "Exportieren", (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM)) is not None
-             and node(app, "Exportieren", (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM)).getState()
-             .contains(pyatspi.STATE_SHOWING), "the file menu")
-    click(node(app, "Exportieren", (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM)))
-    wait_for(lambda: node(app, "Ja", (pyatspi.ROLE_PUSH_BUTTON,)) is not None, "the export question")
-    click(node(app, "Ja", (pyatspi.ROLE_PUSH_BUTTON,)))
-    wait_for(lambda: opened.exists(), "the export folder opened in the file manager")
+    a11y.click(menu)
+
+    def export():
+        return a11y.find(app, "Exportieren", MENU_ITEMS, prefix=True)
+    a11y.wait_for(lambda: export() is not None and export().getState().contains(pyatspi.STATE_SHOWING), "the file menu")
+    a11y.click(export())
+    a11y.click(a11y.wait_for(lambda: a11y.find(app, "Ja", (pyatspi.ROLE_PUSH_BUTTON,), prefix=True),
+                             "the export question"))
+    a11y.wait_for(lambda: opened.exists(), "the export folder opened in the file manager")
     folders = [p for p in pictures.iterdir() if p.is_dir() and p.name.startswith("Diashow  ")]
     if len(folders) != 1:
         raise SystemExit("expected one export folder, found " + str(folders))
@@ -145,8 +78,9 @@ try:
     asked = opened.read_text().strip()
     if asked not in (album.as_uri(), str(album)):
         raise SystemExit("the opener was asked for " + asked + ", not " + album.as_uri())
-    wait_for(lambda: any(t.startswith("Siehe ? - ") for t in texts(app)), "the caption naming the export folder")
-    press(app, "Beenden")
+    a11y.wait_for(lambda: any(t.startswith("Siehe ? - ") for t in a11y.texts(app)),
+                  "the caption naming the export folder")
+    a11y.press(app, "Beenden", prefix=True)
     program.wait(timeout=30)
 finally:
     if program.poll() is None:

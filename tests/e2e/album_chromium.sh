@@ -9,17 +9,13 @@ if ! command -v chromium >/dev/null 2>&1; then
     echo "album_chromium: chromium is missing (scripts/install-deps brings it)" >&2
     exit 1
 fi
-home=$(mktemp -d /tmp/kelvano-album-XXXXXX)
-trap 'rm -rf "$home"' EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
-export XDG_RUNTIME_DIR="$home/run"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+. "$here/home.inc"
 # A display that goes away before the program is up (a crowded machine) is tried once more.
 for _ in 1 2; do
     rm -rf "$home/Bilder" "$home/bin" "$home/check" "$home/opened.txt" "$XDG_CONFIG_HOME"
     status=0
     xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- \
-        /usr/bin/python3 "$here/album_chromium.py" "$1" || status=$?
+        /usr/bin/python3 -B "$here/album_chromium.py" "$1" || status=$?
     [ "$status" -eq 75 ] || exit "$status"
 done
 exit 1

@@ -5,12 +5,8 @@
 set -eu
 program="$1/kelvano"
 here=$(cd "$(dirname "$0")" && pwd)
-home=$(mktemp -d /tmp/kelvano-e2e-XXXXXX)
-trap 'rm -rf "$home"' EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
-export XDG_RUNTIME_DIR="$home/run"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+. "$here/home.inc"
 # Silent everywhere: GStreamer falls to its fake sink, which still plays in real time.
 export GST_PLUGIN_FEATURE_RANK="pulsesink:NONE,alsasink:NONE,osssink:NONE,oss4sink:NONE,jackaudiosink:NONE,openalsink:NONE,pipewiresink:NONE"
 # Start the display search away from :99, where concurrent runs of xvfb-run -a race each other.
-exec xvfb-run -a -n $(( $$ % 400 + 100 )) -s "-screen 0 1280x1024x24" dbus-run-session -- /usr/bin/python3 "$here/autostart_music.py" "$program"
+xvfb-run -a -n $(( $$ % 400 + 100 )) -s "-screen 0 1280x1024x24" dbus-run-session -- /usr/bin/python3 -B "$here/autostart_music.py" "$program"

@@ -1,6 +1,8 @@
 """Looks at the real window with X tools: keys for designs and frames, the pointer over a button."""
 import os, subprocess, sys, time
 
+import a11y
+
 program = sys.argv[1]
 env = dict(os.environ, QT_QPA_PLATFORM="xcb")
 
@@ -9,33 +11,16 @@ def run(*args):
     return subprocess.run(args, check=True, capture_output=True, text=True).stdout
 
 
-def window_id(timeout=20):
-    end = time.time() + timeout
-    while time.time() < end:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Kelvano$"],
-                               capture_output=True, text=True).stdout.split()
-        if found:
-            return found[0]
-        time.sleep(0.2)
-    raise SystemExit("the window did not show")
+def window_id():
+    def found():
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Kelvano$"],
+                              capture_output=True, text=True).stdout.split()
+    return a11y.wait_for(found, "the window to show", 20)[0]
 
 
 def shot(wid):
-    """The window's pixels as rows of (r, g, b), read from a binary PPM."""
-    data = subprocess.run(["import", "-window", wid, "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
-    parts, pos = [], 0
-    while len(parts) < 4:  # magic, width, height, maximum, each ended by white space
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        start = pos
-        while not data[pos:pos + 1].isspace():
-            pos += 1
-        parts.append(data[start:pos])
-    pos += 1
-    if parts[0] != b"P6" or parts[3] != b"255":
-        raise SystemExit("unexpected picture format from import")
-    width, height = int(parts[1]), int(parts[2])
-    pixels = data[pos:pos + width * height * 3]
+    """The window's pixels as rows of (r, g, b)."""
+    width, height, pixels = a11y.screenshot(wid)
     return [[tuple(pixels[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)] for y in range(height)]
 
 
