@@ -3,27 +3,24 @@
 // pending events costs. The inputs are written at start into $KELVANO_BENCH_DATA (a folder the
 // caller removes) or a temporary folder, never into the source tree. bench_reader.py runs this
 // and prints the ratios.
+#include "BenchSupport.h"
 #include "engine/HtmlPageCutter.h"
 #include "engine/QuickRead.h"
 #include "engine/ui/ReadProgress.h"
-#include "engine/ui/frmTip.h"
-#include "platform/ProgramFolder.h"
-#include "platform/ui/QtServices.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include <fstream>
 #include <malloc.h>
-#include <memory>
 #include <string>
 #include <vector>
 
 using namespace kelvano;
+using kelvano::bench::Program;
+using kelvano::bench::program;
 
 namespace {
 
@@ -104,44 +101,11 @@ void makeInputs(const QString& dir) {
         while (!full.atEnd()) in.fullLines += full.read(MB).count('\n');
 }
 
-// The main window on the real services, in throw-away settings and program folders; no HTML view.
-struct Program {
-    QTemporaryDir home;
-    std::unique_ptr<SettingsStore> store;
-    QtDialogs dialogs;
-    QtShell shell;
-    SystemClock clock;
-    SystemRandom random;
-    std::unique_ptr<frmTip> form;
-
-    Program() {
-        ProgramFolder::setDirs(home.path() + QStringLiteral("/program"), home.path() + QStringLiteral("/user"));
-        QDir().mkpath(home.path() + QStringLiteral("/program"));
-        store = std::make_unique<SettingsStore>(home.path() + QStringLiteral("/Kelvano.sqlite"));
-        Services s;
-        s.settings = store.get();
-        s.dialogs = &dialogs;
-        s.shell = &shell;
-        s.clock = &clock;
-        s.random = &random;
-        s.htmlView = [](QWidget*) { return std::unique_ptr<HtmlView>(); };
-        s.musicPlayer = [] { return std::unique_ptr<MusicPlayer>(); };
-        form = std::make_unique<frmTip>(s);
-        form->Timer1->stop();
-    }
-    // One read, as a command starts it; it ends with the page shown.
-    void read(const QString& path, bool full) {
-        form->Buch = path;
-        form->StartTipp = full;
-        form->einlesen();
-    }
-};
-
-std::unique_ptr<Program> g_program;  // made after the application, gone before it
-
-Program& program() {
-    if (!g_program) g_program = std::make_unique<Program>();
-    return *g_program;
+// One read, as a command starts it; it ends with the page shown.
+void readSource(Program& p, const QString& path, bool full) {
+    p.form->Buch = path;
+    p.form->StartTipp = full;
+    p.form->einlesen();
 }
 
 long residentKb(const char* field) {
@@ -173,21 +137,20 @@ void dropPages(Program& p) {
 
 // ---- quick reads ------------------------------------------------------------------------------
 
-void BM_QuickPlainText(benchmark::State& state) {
+void quickReads(benchmark::State& state, const QString& path, const char* label) {
     Program& p = program();
-    const QString path = state.range(0) ? inputs().hugeTxt : inputs().tinyTxt;
     warm(path);
-    for (auto _ : state) p.read(path, false);
-    state.SetLabel(state.range(0) ? "1 GB" : "1 KB");
+    for (auto _ : state) readSource(p, path, false);
+    state.SetLabel(label);
+}
+
+void BM_QuickPlainText(benchmark::State& state) {
+    quickReads(state, state.range(0) ? inputs().hugeTxt : inputs().tinyTxt, state.range(0) ? "1 GB" : "1 KB");
 }
 BENCHMARK(BM_QuickPlainText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_QuickHtml(benchmark::State& state) {
-    Program& p = program();
-    const QString path = state.range(0) ? inputs().bigHtm : inputs().tinyHtm;
-    warm(path);
-    for (auto _ : state) p.read(path, false);
-    state.SetLabel(state.range(0) ? "200 MB" : "1 KB");
+    quickReads(state, state.range(0) ? inputs().bigHtm : inputs().tinyHtm, state.range(0) ? "200 MB" : "1 KB");
 }
 BENCHMARK(BM_QuickHtml)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -204,7 +167,7 @@ void BM_FullPlainText(benchmark::State& state) {
         const long before = residentKb("VmRSS:");
         resetPeak();
         state.ResumeTiming();
-        p.read(inputs().fullTxt, true);
+        readSource(p, inputs().fullTxt, true);
         state.PauseTiming();
         peak = std::max(peak, double(residentKb("VmHWM:") - before) * 1024 / double(size));
         state.ResumeTiming();
@@ -266,7 +229,7 @@ void BM_FullHtml(benchmark::State& state) {
         state.PauseTiming();
         dropPages(p);
         state.ResumeTiming();
-        p.read(path, true);
+        readSource(p, path, true);
     }
     state.counters["pages"] = double(p.form->pages.TippsHTML.size());
     state.SetLabel(std::string(kind ? "<br>" : "<p>") + (twice ? " 20 MB" : " 10 MB"));
@@ -298,16 +261,5 @@ int main(int argc, char** argv) {
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type == QtFatalMsg) fprintf(stderr, "%s\n", qPrintable(text));
     });
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/kelvano-bench-XXXXXX"));
-    const QString dir = qEnvironmentVariableIsSet("KELVANO_BENCH_DATA") ? qEnvironmentVariable("KELVANO_BENCH_DATA")
-                                                                       : scratch.path();
-    QDir().mkpath(dir);
-    makeInputs(dir);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_program.reset();
-    return 0;
+    return kelvano::bench::runWithInputs(argc, argv, makeInputs);
 }

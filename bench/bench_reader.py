@@ -8,26 +8,12 @@ at the end. `wc -l` on the 100 MB source is timed here, in the same run. Each be
 times and the medians of the processor time are compared: on a shared machine the wall-clock time
 mostly measures the other processes (the wall-clock medians are printed too).
 """
-import json
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-here = os.path.dirname(os.path.abspath(__file__))
-root = os.path.dirname(here)
-
-
-def find_binary():
-    if len(sys.argv) > 1:
-        return sys.argv[1]
-    for build in ("release", "pages-release", "dev"):
-        path = os.path.join(root, "build", build, "bench", "bench_reader")
-        if os.path.exists(path):
-            return path
-    sys.exit("bench_reader: no built benchmark (build a preset first)")
+import benchlib
 
 
 def best_of(runs, command):
@@ -41,22 +27,13 @@ def best_of(runs, command):
 
 
 def main():
-    binary = find_binary()
-    data = tempfile.mkdtemp(prefix="kelvano-bench-", dir="/tmp")
-    try:
-        env = dict(os.environ, KELVANO_BENCH_DATA=data, QT_QPA_PLATFORM="offscreen")
-        out = subprocess.run([binary, "--benchmark_format=json", "--benchmark_repetitions=5",
-                              "--benchmark_report_aggregates_only=true"], env=env, check=True,
-                             stdout=subprocess.PIPE, text=True).stdout
-        results = {b["run_name"]: b for b in json.loads(out)["benchmarks"] if b.get("aggregate_name") == "median"}
+    binary = benchlib.find_binary("bench_reader", ("release", "pages-release", "dev"))
+    with benchlib.scratch_folder("kelvano-bench-") as data:
+        results = benchlib.run_medians(binary, data, 5)
         wc = best_of(3, ["wc", "-l", os.path.join(data, "full_100m.txt")])
-    finally:
-        shutil.rmtree(data, ignore_errors=True)
 
     def seconds(name, kind="cpu_time"):
-        b = results[name]
-        scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
-        return b[kind] * scale
+        return benchlib.seconds(results[name], kind)
 
     full = seconds("BM_FullPlainText/iterations:5")
     rows = [
@@ -77,13 +54,7 @@ def main():
     print(f"full read 100 MB: {full * 1000:.0f} ms processor time, wc -l: {wc * 1000:.0f} ms")
     for name in sorted(results):
         print(f"  {name:45s} cpu {seconds(name) * 1e3:9.3f} ms   wall {seconds(name, 'real_time') * 1e3:9.3f} ms")
-    failed = False
-    for name, value, target in rows:
-        verdict = "" if target is None else ("ok" if value <= target else "OVER")
-        failed |= verdict == "OVER"
-        limit = "" if target is None else f"(target <= {target})"
-        print(f"{name:45s} {value:8.3f}  {limit} {verdict}")
-    return 1 if failed else 0
+    return benchlib.print_verdicts((f"{name:45s} {value:8.3f}", value, target) for name, value, target in rows)
 
 
 if __name__ == "__main__":

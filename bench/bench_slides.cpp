@@ -3,16 +3,13 @@
 // about 150 KB against copying them with cp plus writing the pages. The inputs are written at start
 // into $KELVANO_BENCH_DATA (a folder the caller removes) or a temporary folder under /tmp.
 // bench_slides.py runs this and prints the ratios.
+#include "BenchSupport.h"
 #include "engine/ProgramTexts.h"
-#include "engine/ui/frmTip.h"
-#include "platform/ProgramFolder.h"
 #include "platform/TextFile.h"
-#include "platform/ui/QtServices.h"
 #include "slides/AlbumPages.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
@@ -20,15 +17,14 @@
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <dirent.h>
 
 using namespace kelvano;
+using kelvano::bench::Program;
 
 namespace {
 
@@ -102,38 +98,9 @@ public:
     bool startProgram(const QString&, const QStringList&) override { return true; }
 };
 
-// The main window on real services, in throw-away settings and program folders; no HTML view.
-struct Program {
-    QTemporaryDir home;
-    std::unique_ptr<SettingsStore> store;
-    YesDialogs dialogs;
-    QuietShell shell;
-    SystemClock clock;
-    SystemRandom random;
-    std::unique_ptr<frmTip> form;
-
-    Program() {
-        ProgramFolder::setDirs(home.path() + QStringLiteral("/program"), home.path() + QStringLiteral("/user"));
-        QDir().mkpath(home.path() + QStringLiteral("/program"));
-        store = std::make_unique<SettingsStore>(home.path() + QStringLiteral("/Kelvano.sqlite"));
-        Services s;
-        s.settings = store.get();
-        s.dialogs = &dialogs;
-        s.shell = &shell;
-        s.clock = &clock;
-        s.random = &random;
-        s.htmlView = [](QWidget*) { return std::unique_ptr<HtmlView>(); };
-        s.musicPlayer = [] { return std::unique_ptr<MusicPlayer>(); };
-        form = std::make_unique<frmTip>(s);
-        form->Timer1->stop();
-    }
-};
-
-std::unique_ptr<Program> g_program;  // made after the application, gone before it
-
+// The window on these services: every export question answered, nothing opened.
 Program& program() {
-    if (!g_program) g_program = std::make_unique<Program>();
-    return *g_program;
+    return bench::program<YesDialogs, QuietShell>();
 }
 
 void removeExports(const QString& folder) {
@@ -239,16 +206,5 @@ BENCHMARK(BM_ExportAlbum)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/kelvano-bench-XXXXXX"));
-    const QString dir = qEnvironmentVariableIsSet("KELVANO_BENCH_DATA") ? qEnvironmentVariable("KELVANO_BENCH_DATA")
-                                                                       : scratch.path();
-    QDir().mkpath(dir);
-    makeInputs(dir);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_program.reset();
-    return 0;
+    return kelvano::bench::runWithInputs(argc, argv, makeInputs);
 }

@@ -4,24 +4,15 @@ under one Xvfb in the same run, against the bare Qt program. Prints the resident
 program (and of the web engine's helper processes) after the first page, whether Qt WebEngine is
 mapped, and the memory after ten more pages, so that the engine is seen to cost once.
 usage: bench/html_memory.py <build dir> [runs]"""
-import os, shutil, sqlite3, statistics, subprocess, sys, tempfile, time
+import os, shutil, sqlite3, statistics, subprocess, time
 
-build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/release")
-runs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+import benchlib
+from benchlib import rss_kib
+
+build, runs = benchlib.build_and_runs(3)
 kelvano = os.path.join(build, "program", "kelvano")
 bare = os.path.join(build, "bench", "bare_qt")
 SETTLE = 4.0
-
-
-def rss_kib(pid):
-    try:
-        with open(f"/proc/{pid}/status") as f:
-            for line in f:
-                if line.startswith("VmRSS:"):
-                    return int(line.split()[1])
-    except OSError:
-        pass
-    return 0
 
 
 def children(pid):
@@ -79,25 +70,16 @@ def once(program, env, source=None, pages=0):
 
 
 def main():
-    xvfb = subprocess.Popen(["Xvfb", ":96", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            stderr=subprocess.DEVNULL)
-    time.sleep(1.0)
-    home = tempfile.mkdtemp(prefix="kelvano-htmlmem-")
-    text = os.path.join(home, "verse.txt")
-    with open(text, "w", encoding="cp1252") as f:
-        f.write("".join(f"Vers {i}: Der HERR ist mein Hirte.\r\n" for i in range(200)))
     html = os.path.join(build, "program", "TIPP_DES_TAGES.HTM")
-    env = dict(os.environ, DISPLAY=":96", HOME=home, XDG_CONFIG_HOME=home + "/.config",
-               XDG_DATA_HOME=home + "/.local/share", QT_QPA_PLATFORM="xcb")
     rows = {"bare": [], "text": [], "html": []}
-    try:
+    with benchlib.under_xvfb(":96", "kelvano-htmlmem-") as env:
+        text = os.path.join(env["HOME"], "verse.txt")
+        with open(text, "w", encoding="cp1252") as f:
+            f.write("".join(f"Vers {i}: Der HERR ist mein Hirte.\r\n" for i in range(200)))
         for _ in range(runs):
             rows["bare"].append(once(bare, env))
             rows["text"].append(once(kelvano, env, text))
             rows["html"].append(once(kelvano, env, html, pages=10))
-    finally:
-        xvfb.kill()
-        shutil.rmtree(home, ignore_errors=True)
     med = {k: statistics.median(r[0] for r in v) / 1024 for k, v in rows.items()}
     later = statistics.median(r[2] for r in rows["html"]) / 1024
     print(f"bare Qt program         {med['bare']:7.1f} MiB")

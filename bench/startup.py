@@ -3,19 +3,12 @@
 under one Xvfb in the same run. Prints the median time to first paint and the resident memory one
 second later, and the ratios (targets: <= 1.3x time, <= 1.5x memory).
 usage: bench/startup.py <build dir> [runs]"""
-import os, shutil, statistics, subprocess, sys, tempfile, time
+import os, statistics, subprocess, time
 
-build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/release")
-runs = int(sys.argv[2]) if len(sys.argv) > 2 else 7
+import benchlib
+
+build, runs = benchlib.build_and_runs(7)
 programs = {"kelvano": os.path.join(build, "program", "kelvano"), "bare": os.path.join(build, "bench", "bare_qt")}
-
-
-def rss_kib(pid):
-    with open(f"/proc/{pid}/status") as f:
-        for line in f:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1])
-    return 0
 
 
 def once(program, env):
@@ -24,7 +17,7 @@ def once(program, env):
     line = p.stdout.readline()
     painted = time.perf_counter() - start
     time.sleep(1.0)
-    mem = rss_kib(p.pid)
+    mem = benchlib.rss_kib(p.pid)
     p.kill()
     p.wait()
     if b"first-paint" not in line:
@@ -33,22 +26,13 @@ def once(program, env):
 
 
 def main():
-    xvfb = subprocess.Popen(["Xvfb", ":97", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            stderr=subprocess.DEVNULL)
-    time.sleep(1.0)
-    home = tempfile.mkdtemp(prefix="kelvano-bench-")
-    env = dict(os.environ, DISPLAY=":97", HOME=home, XDG_CONFIG_HOME=home + "/.config",
-               XDG_DATA_HOME=home + "/.local/share", KELVANO_REPORT_FIRST_PAINT="1", QT_QPA_PLATFORM="xcb")
     results = {name: [] for name in programs}
-    try:
+    with benchlib.under_xvfb(":97", "kelvano-bench-", KELVANO_REPORT_FIRST_PAINT="1") as env:
         for name, program in programs.items():
             once(program, env)  # warm the page cache; Kelvano's settings exist from here on, as at every later start
         for _ in range(runs):
             for name, program in programs.items():
                 results[name].append(once(program, env))
-    finally:
-        xvfb.kill()
-        shutil.rmtree(home, ignore_errors=True)
     t = {n: statistics.median(r[0] for r in v) for n, v in results.items()}
     m = {n: statistics.median(r[1] for r in v) for n, v in results.items()}
     for n in programs:
