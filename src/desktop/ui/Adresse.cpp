@@ -10,7 +10,7 @@
 
 namespace kelvano {
 
-Adresse::Adresse(frmTip& main) : QWidget(nullptr), m_main(main) {
+Adresse::Adresse(frmTip& main) : QWidget(nullptr), m_main(&main) {
     setObjectName(QStringLiteral("Adresse"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -68,11 +68,11 @@ Adresse::Adresse(frmTip& main) : QWidget(nullptr), m_main(main) {
 }
 
 Adresse::~Adresse() {
-    if (m_main.adresse == this) m_main.adresse = nullptr;
+    if (m_main && m_main->adresse == this) m_main->adresse = nullptr;
 }
 
 void Adresse::CommandVor_Click() {
-    m_main.WebBrowser1->Navigate(Combo1->currentText());
+    if (m_main) m_main->WebBrowser1->Navigate(Combo1->currentText());
     close();
 }
 

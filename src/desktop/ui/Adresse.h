@@ -1,6 +1,7 @@
 #pragma once
 // The address window: type an internet address and go there in the HTML window.
 
+#include <QPointer>
 #include <QWidget>
 
 class QComboBox;
@@ -34,7 +35,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    frmTip& m_main;
+    // The main window may go first (its end closes this window, which is deleted later).
+    QPointer<frmTip> m_main;
 };
 
 // What the combo shows before the first address: a news site.
