@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 using namespace kelvano;
@@ -110,6 +111,23 @@ TEST(Browsing, EnterGoesToTheTypedTextAndCloses) {
     EXPECT_EQ(w.html->navigations.last(), QStringLiteral("  127.0.0.1:8000/seite.html"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w.form->adresse, nullptr);
+}
+
+// The main window's end closes the address window, whose deletion comes later: by then the main
+// window is gone, and neither the deletion nor a late click may reach it.
+TEST(Browsing, AddressWindowOutlivesTheMainWindow) {
+    QPointer<Adresse> window;
+    {
+        Window w;
+        w.form->mnu(QStringLiteral("mnuAdresse"))->trigger();
+        window = w.form->adresse;
+        ASSERT_NE(window, nullptr);
+        w.form->close();
+    }
+    ASSERT_NE(window, nullptr);
+    window->CommandVor_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window, nullptr);
 }
 
 TEST(Browsing, GoButtonHoverAndLayout) {
