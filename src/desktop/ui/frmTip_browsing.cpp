@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 
+#include <functional>
+
 namespace kelvano {
 
 namespace {
@@ -43,16 +45,16 @@ void frmTip::WebBrowser1_NavigateComplete(const QString&) {
 void frmTip::connectBrowsingCommands() {
     WebBrowser1->onNavigationComplete([this](const QString& url) { WebBrowser1_NavigateComplete(url); });
     // Each browser item stops the clock first, so no automatic step leaves the page.
-    auto browserItem = [this](const char16_t* name, void (HtmlViewHost::*command)()) {
+    auto browserItem = [this](const char16_t* name, std::function<void(HtmlViewHost&)> command) {
         connect(mnu(QString::fromUtf16(name)), &QAction::triggered, this, [this, command] {
             Timer1->stop();
-            (WebBrowser1->*command)();
+            command(*WebBrowser1);
         });
     };
-    browserItem(u"mnuGoBack", &HtmlViewHost::GoBack);
-    browserItem(u"mnuGoForward", &HtmlViewHost::GoForward);
-    browserItem(u"mnuBrowserStop", &HtmlViewHost::Stop);
-    browserItem(u"mnuBrowserHome", &HtmlViewHost::GoHome);
+    browserItem(u"mnuGoBack", [](HtmlViewHost& view) { view.GoBack(); });
+    browserItem(u"mnuGoForward", [](HtmlViewHost& view) { view.GoForward(); });
+    browserItem(u"mnuBrowserStop", [](HtmlViewHost& view) { view.Stop(); });
+    browserItem(u"mnuBrowserHome", [](HtmlViewHost& view) { view.GoHome(); });
     connect(mnu(QStringLiteral("mnuAdresse")), &QAction::triggered, this, [this] {
         Adresse& window = addressWindow(*this);
         window.show();
