@@ -123,7 +123,7 @@ PackageCheck inspectPackageFile(const QString& packagePath) {
     PackageCheck check;
     Archive a = openPackage(packagePath);
     if (!a) {
-        check.reason = QStringLiteral("kein lesbares Paket");
+        check.reason = KeinLesbaresPaket.toString();
         return check;
     }
     archive_entry* e = nullptr;
@@ -148,7 +148,7 @@ PackageCheck inspectPackageFile(const QString& packagePath) {
     }
     if (r != ARCHIVE_EOF || check.entries.isEmpty()) {
         check.error = errorOf(a.get());
-        check.reason = QStringLiteral("kein lesbares Paket");
+        check.reason = KeinLesbaresPaket.toString();
         check.entries.clear();
         return check;
     }
@@ -171,7 +171,7 @@ UnpackResult unpackPackageFile(const QString& packagePath, const PackageCheck& c
     }
     Archive a = openPackage(packagePath);
     if (!a) {
-        result.reason = QStringLiteral("kein lesbares Paket");
+        result.reason = KeinLesbaresPaket.toString();
         return result;
     }
     result.refused = false;

@@ -12,7 +12,6 @@ namespace {
 
 // The archive library is linked by a plugin of its own, loaded when a package is first opened.
 constexpr const char* kArchivePlugin = "kelvano_archive";
-const QString kNoPackage = QStringLiteral("kein lesbares Paket");
 
 }  // namespace
 
@@ -21,7 +20,7 @@ PackageCheck inspectPackage(const QString& packagePath) {
     const auto inspect =
         pluginFunction<void (*)(const QString&, PackageCheck*)>(kArchivePlugin, "kelvano_inspect_package");
     if (!inspect) {
-        check.reason = kNoPackage;
+        check.reason = KeinLesbaresPaket.toString();
         check.error = QStringLiteral("Archivbibliothek fehlt");
         return check;
     }
@@ -43,7 +42,7 @@ UnpackResult unpackPackage(const QString& packagePath, const PackageCheck& check
     const auto unpack = pluginFunction<Unpack>(kArchivePlugin, "kelvano_unpack_package");
     if (!unpack) {
         result.refused = true;
-        result.reason = kNoPackage;
+        result.reason = KeinLesbaresPaket.toString();
         return result;
     }
     unpack(packagePath, check, target, &result);

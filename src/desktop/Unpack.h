@@ -19,6 +19,9 @@ struct PackageEntry {
     bool directory = false;
 };
 
+// The reason given for a package that cannot be read (also when the archive plugin is missing).
+inline constexpr QStringView KeinLesbaresPaket = u"kein lesbares Paket";
+
 struct PackageCheck {
     enum class Verdict { Ok, Unreadable, Unsafe };
     Verdict verdict = Verdict::Unreadable;
