@@ -2,6 +2,8 @@
 // unpacked only below the target folder, as plain files and folders.
 #include "archive/PackageArchive.h"
 
+#include "FuzzCheck.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -9,20 +11,10 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace kelvano;
 
-namespace {
-
-void check(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "invariant broken: %s\n", what);
-    std::abort();
-}
-
-}  // namespace
+using fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static QTemporaryDir tmp;
