@@ -73,18 +73,32 @@ QRadialGradient dome(const QRectF& r, const QColor& centre, const QColor& middle
     return g;
 }
 
-// Gelb: golden domes on the yellow strip; under the pointer they glow orange.
-void gelb(QPainter& p, const Button& b) {
+// One look of a glass capsule: its edge, its dome from the centre out, the shine and the symbol's ink.
+struct GlassLook {
+    QColor edge, centre, middle, rim;
+    int shine;
+    Ink ink;
+};
+
+// The capsule sets differ only in their colours and the width of the edge.
+void glassCapsule(QPainter& p, const Button& b, double edgeWidth, const GlassLook& normal, const GlassLook& lit) {
+    const GlassLook& look = b.lit ? lit : normal;
     const QRectF r = b.area.adjusted(3, 3, -3, -3);
     const QPainterPath shape = capsule(r);
-    p.setPen(QPen(b.lit ? QColor(150, 64, 0) : QColor(138, 124, 0), 1.6));
-    p.setBrush(b.lit ? dome(r, QColor(255, 232, 150), QColor(255, 168, 30), QColor(214, 104, 0))
-                     : dome(r, QColor(255, 253, 184), QColor(242, 232, 40), QColor(196, 182, 0)));
+    p.setPen(QPen(look.edge, edgeWidth));
+    p.setBrush(dome(r, look.centre, look.middle, look.rim));
     p.drawPath(shape);
-    glassShine(p, shape, r, b.lit ? 120 : 150);
-    Ink ink = b.lit ? Ink{Qt::white, QColor(130, 50, 0), {0.8, 1.2}}
-                    : Ink{QColor(92, 70, 0), QColor(255, 250, 176), {0.8, 1}};
-    paintSymbol(p, symbolPath(b.symbol, symbolBox(b, 0.5, 0.26)), ink);
+    glassShine(p, shape, r, look.shine);
+    paintSymbol(p, symbolPath(b.symbol, symbolBox(b, 0.5, 0.26)), look.ink);
+}
+
+// Gelb: golden domes on the yellow strip; under the pointer they glow orange.
+void gelb(QPainter& p, const Button& b) {
+    glassCapsule(p, b, 1.6,
+                 {QColor(138, 124, 0), QColor(255, 253, 184), QColor(242, 232, 40), QColor(196, 182, 0), 150,
+                  Ink{QColor(92, 70, 0), QColor(255, 250, 176), {0.8, 1}}},
+                 {QColor(150, 64, 0), QColor(255, 232, 150), QColor(255, 168, 30), QColor(214, 104, 0), 120,
+                  Ink{Qt::white, QColor(130, 50, 0), {0.8, 1.2}}});
 }
 
 // Grau: soft grey keys; under the pointer the key brightens and its edge and symbol turn blue.
@@ -162,30 +176,20 @@ void grauGross(QPainter& p, const Button& b) {
 
 // Rosa: glossy sweets; under the pointer they turn deep magenta.
 void rosa(QPainter& p, const Button& b) {
-    const QRectF r = b.area.adjusted(3, 3, -3, -3);
-    const QPainterPath shape = capsule(r);
-    p.setPen(QPen(b.lit ? QColor(140, 20, 110) : QColor(196, 110, 180), 1.2));
-    p.setBrush(b.lit ? dome(r, QColor(255, 150, 226), QColor(214, 48, 168), QColor(150, 18, 118))
-                     : dome(r, QColor(255, 236, 252), QColor(246, 180, 230), QColor(212, 120, 196)));
-    p.drawPath(shape);
-    glassShine(p, shape, r, b.lit ? 110 : 170);
-    Ink ink = b.lit ? Ink{Qt::white, QColor(110, 10, 86), {0.6, 1.1}}
-                    : Ink{QColor(140, 24, 112), QColor(255, 240, 252), {0.6, 1}};
-    paintSymbol(p, symbolPath(b.symbol, symbolBox(b, 0.5, 0.26)), ink);
+    glassCapsule(p, b, 1.2,
+                 {QColor(196, 110, 180), QColor(255, 236, 252), QColor(246, 180, 230), QColor(212, 120, 196), 170,
+                  Ink{QColor(140, 24, 112), QColor(255, 240, 252), {0.6, 1}}},
+                 {QColor(140, 20, 110), QColor(255, 150, 226), QColor(214, 48, 168), QColor(150, 18, 118), 110,
+                  Ink{Qt::white, QColor(110, 10, 86), {0.6, 1.1}}});
 }
 
 // Blau: glass orbs on the blue strip; under the pointer they light up turquoise.
 void blau(QPainter& p, const Button& b) {
-    const QRectF r = b.area.adjusted(3, 3, -3, -3);
-    const QPainterPath shape = capsule(r);
-    p.setPen(QPen(b.lit ? QColor(200, 250, 255) : QColor(0, 0, 120), 1.3));
-    p.setBrush(b.lit ? dome(r, QColor(230, 255, 255), QColor(70, 214, 255), QColor(0, 120, 220))
-                     : dome(r, QColor(130, 176, 255), QColor(24, 64, 230), QColor(0, 0, 130)));
-    p.drawPath(shape);
-    glassShine(p, shape, r, b.lit ? 170 : 140);
-    Ink ink = b.lit ? Ink{QColor(0, 32, 120), QColor(220, 255, 255), {0.6, 1}}
-                    : Ink{Qt::white, QColor(0, 0, 90), {0.8, 1.2}};
-    paintSymbol(p, symbolPath(b.symbol, symbolBox(b, 0.5, 0.26)), ink);
+    glassCapsule(p, b, 1.3,
+                 {QColor(0, 0, 120), QColor(130, 176, 255), QColor(24, 64, 230), QColor(0, 0, 130), 140,
+                  Ink{Qt::white, QColor(0, 0, 90), {0.8, 1.2}}},
+                 {QColor(200, 250, 255), QColor(230, 255, 255), QColor(70, 214, 255), QColor(0, 120, 220), 170,
+                  Ink{QColor(0, 32, 120), QColor(220, 255, 255), {0.6, 1}}});
 }
 
 // Grau Flach: flat tiles without shading; under the pointer the tile fills with teal.
