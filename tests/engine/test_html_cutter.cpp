@@ -3,10 +3,9 @@
 // lower-cased spacer lines, one-line documents).
 #include "engine/HtmlPageCutter.h"
 
-#include <gtest/gtest.h>
+#include "support/TestHelpers.h"
 
-// Readable failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include <gtest/gtest.h>
 
 using namespace kelvano;
 

@@ -6,9 +6,9 @@
 #include "platform/ui/HtmlViewHost.h"
 #include "support/WindowFixture.h"
 
-#include <gtest/gtest.h>
+#include "support/TestHelpers.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include <gtest/gtest.h>
 
 using namespace kelvano;
 using kelvano::test::Window;

@@ -2,11 +2,11 @@
 #include "engine/KeyTables.h"
 #include "engine/StatusLine.h"
 
+#include "support/TestHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace kelvano;
 

@@ -4,6 +4,8 @@
 #include "engine/ProgramTexts.h"
 #include "support/WindowFixture.h"
 
+#include "support/TestHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -12,8 +14,6 @@
 #include <QTest>
 
 #include "desktop/ui/Adresse.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace kelvano;
 using kelvano::test::Window;

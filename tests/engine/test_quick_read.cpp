@@ -3,13 +3,13 @@
 #include "engine/QuickRead.h"
 #include "platform/TextFile.h"
 
+#include "support/TestHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace kelvano;
 

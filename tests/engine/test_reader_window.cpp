@@ -4,13 +4,13 @@
 #include "platform/ProgramFolder.h"
 #include "support/WindowFixture.h"
 
+#include "support/TestHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTimer>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace kelvano;
 using kelvano::test::Window;

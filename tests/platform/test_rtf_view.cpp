@@ -1,13 +1,13 @@
 // The rich-text view Text1: what it shows for RTF and plain text, and what it gives back.
 #include "platform/ui/RichTextView.h"
 
+#include "support/TestHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace kelvano;
 

@@ -1,11 +1,11 @@
 // Writing RTF: whole documents and pages, the escapes a reader needs, and the size step.
 #include "platform/RtfDocument.h"
 
+#include "support/TestHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace kelvano;
 

@@ -5,6 +5,8 @@
 #include "slides/SlideFiles.h"
 #include "support/WindowFixture.h"
 
+#include "support/TestHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
@@ -96,15 +98,6 @@ QStringList albumBody(const QStringList& thumbnails, int k, int pages, const QSt
 QString thumb(const QString& name) {
     return "<a href=\"" + name + "\"><img src=\"" + name + "\" width=120 height=80 alt=\"" + name + "\" border=0></a>";
 }
-
-class GermanLocale {
-public:
-    GermanLocale() : m_old(QLocale()) { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-    ~GermanLocale() { QLocale::setDefault(m_old); }
-
-private:
-    QLocale m_old;
-};
 
 // The drive of every folder is what the test says it is.
 int g_driveType = slides::drive::Fixed;

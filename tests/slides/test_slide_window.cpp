@@ -3,6 +3,8 @@
 #include "slides/SlidePicture.h"
 #include "support/WindowFixture.h"
 
+#include "support/TestHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <QMenu>
@@ -39,15 +41,6 @@ struct YieldWatcher {
 
 // Runs `action` once, the first time pending events run.
 void atFirstYield(const std::function<void()>& action) { QTimer::singleShot(0, action); }
-
-class GermanLocale {
-public:
-    GermanLocale() : m_old(QLocale()) { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-    ~GermanLocale() { QLocale::setDefault(m_old); }
-
-private:
-    QLocale m_old;
-};
 
 }  // namespace
 
